@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace quor {
+
+// Command codes the tool sends.
+enum Command : std::uint8_t {
+    cmdPoll = 0x03,
+    cmdDefaults = 0x08,
+    cmdWriteAntennaTable = 0x09,
+    cmdReadAntennaTable = 0x0A,
+    cmdReadBandLimits = 0x1B,
+    cmdWriteBandLimit = 0x1C,
+    cmdReadRadioSetup = 0x20,
+    cmdWriteRadioSetup = 0x21,
+};
+
+// Defaults groups carried by cmdDefaults and its acknowledgement.
+enum DefaultsGroup : std::uint8_t {
+    groupRadioSetup = 0x01,
+    groupAntennaTable = 0x02,
+    groupBandLimits = 0x05,
+};
+
+// Radio address of the radio selected at position `radioIndex` (-1: none selected).
+std::uint8_t radioAddressFor(int radioIndex);
+
+// One outgoing frame: "[R" address "T" command "H" data "]" CR, upper-case hex, no line feed.
+QByteArray encodeFrame(std::uint8_t address, std::uint8_t command, const QByteArray& data);
+
+} // namespace quor
