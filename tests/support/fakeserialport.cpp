@@ -33,7 +33,7 @@ void FakeSerialPort::close()
 void FakeSerialPort::write(const QByteArray& bytes)
 {
     if (m_active)
-        writes.append({bytes, m_baud});
+        writes.append({bytes, m_baud, stamp});
 }
 
 QByteArray FakeSerialPort::readAll()

@@ -17,11 +17,16 @@ public:
     {
         QByteArray bytes;
         qint32 baud;
+        int stamp;
     };
 
     using SerialPort::SerialPort;
 
-    QStringList listPorts() const override { return ports; }
+    QStringList listPorts() const override
+    {
+        ++listings;
+        return ports;
+    }
     bool Active() const override { return m_active; }
     QString Device() const override { return m_device; }
     void setDevice(const QString& name) override { m_device = name; }
@@ -45,6 +50,8 @@ public:
     int opens = 0;
     int closes = 0;
     int deliveries = 0;
+    mutable int listings = 0;
+    int stamp = 0; // copied into every write; tests count ticks with it
 
 private:
     void deliver();

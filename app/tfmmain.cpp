@@ -1,0 +1,176 @@
+#include "app/tfmmain.h"
+
+#include "app/generalerror.h"
+#include "app/radiotypes.h"
+#include "link/serialport.h"
+#include "ui_TfmMain.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+namespace quor {
+
+namespace {
+
+constexpr int kTickMs = 50;
+constexpr QSize kClientSize(824, 374);
+constexpr std::array<int, 2> kFixedPanelWidths = {75, 100};
+
+void setPixelFont(QWidget* widget, int pixels)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+} // namespace
+
+TfmMain::TfmMain(std::unique_ptr<SerialPort> serial, QWidget* parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::TfmMain>()), m_serial(std::move(serial)),
+      m_timer1(new QTimer(this))
+{
+    m_ui->setupUi(this);
+    setUpControls();
+    connectHandlers();
+    guarded(this, [this] { FormCreate(); });
+    m_timer1->start(kTickMs);
+}
+
+TfmMain::~TfmMain() = default;
+
+void TfmMain::attachDialogs(TfmConfirm* confirm, TfmGetFreq* getFreq, TfmNotifier* notifier,
+                            TfmErrorBox* errorBox)
+{
+    m_fmConfirm = confirm;
+    m_fmGetFreq = getFreq;
+    m_fmNotifier = notifier;
+    m_fmErrorBox = errorBox;
+}
+
+void TfmMain::setUpControls()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setPixelFont(this, 13);
+    setPixelFont(m_ui->ledComm, 11);
+    setFixedSize(kClientSize);
+
+    m_ui->btnCloseApp->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+    m_ui->StatusBar->setSizeGripEnabled(false);
+    for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
+        auto* panel = new QLabel(m_ui->StatusBar);
+        panel->setTextFormat(Qt::PlainText);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        const bool last = i + 1 == m_statusPanels.size();
+        if (!last)
+            panel->setFixedWidth(kFixedPanelWidths[i]);
+        m_ui->StatusBar->addWidget(panel, last ? 1 : 0);
+        m_statusPanels[i] = panel;
+    }
+
+    m_ui->CommListBox->viewport()->installEventFilter(this);
+    setUpRadioPage();
+    setUpNamesPage();
+    setUpSegmentsPage();
+}
+
+template <typename Sender, typename Signal>
+void TfmMain::bind(Sender* sender, Signal signal, void (TfmMain::*handler)())
+{
+    connect(sender, signal, this, [this, handler] { guarded(this, [&] { (this->*handler)(); }); });
+}
+
+void TfmMain::connectHandlers()
+{
+    connect(m_ui->btnCloseApp, &QPushButton::clicked, this, &QWidget::close);
+    bind(m_ui->btnClear, &QPushButton::clicked, &TfmMain::btnClearClick);
+    bind(m_timer1, &QTimer::timeout, &TfmMain::Timer1Timer);
+    bind(m_serial.get(), &SerialPort::rxData, &TfmMain::SerialRxData);
+    // Mouse clicks arrive through the event filter; this catches the keyboard.
+    connect(m_ui->CommListBox, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_mouseInPortList)
+            guarded(this, [this] { CommListBoxClick(); });
+    });
+    bind(m_ui->btnLoadRelays, &QPushButton::clicked, &TfmMain::btnRadioLoadClick);
+    bind(m_ui->btnRadioSave, &QPushButton::clicked, &TfmMain::btnRadioSaveClick);
+    bind(m_ui->btnRadioDefaults, &QPushButton::clicked, &TfmMain::btnRadioDefaultsClick);
+    bind(m_ui->btnAntennaLoad, &QPushButton::clicked, &TfmMain::btnAntennaLoadClick);
+    bind(m_ui->btnAntSave, &QPushButton::clicked, &TfmMain::btnAntSaveClick);
+    bind(m_ui->btnAntennaDefaults, &QPushButton::clicked, &TfmMain::btnAntennaDefaultsClick);
+    bind(m_ui->btnGetNames, &QPushButton::clicked, &TfmMain::btnGetNamesClick);
+    bind(m_ui->btnSaveNames, &QPushButton::clicked, &TfmMain::btnSaveNamesClick);
+    bind(m_ui->btnDefaultNames, &QPushButton::clicked, &TfmMain::btnDefaultNamesClick);
+    bind(m_ui->btnLoadSegments, &QPushButton::clicked, &TfmMain::btnLoadSegmentsClick);
+    bind(m_ui->btnDefaultSegments, &QPushButton::clicked, &TfmMain::btnDefaultSegmentsClick);
+}
+
+void TfmMain::FormCreate()
+{
+    PortNames.clear();
+    BandSelectors = {nullptr,          m_ui->se160, m_ui->se80, m_ui->se75, m_ui->se60,
+                     m_ui->se40,       m_ui->se30,  m_ui->se20, m_ui->se17, m_ui->se15,
+                     m_ui->se12,       m_ui->se10,  m_ui->se6};
+    AntNameEdits = {nullptr,          m_ui->edAntName1, m_ui->edAntName2,
+                    m_ui->edAntName3, m_ui->edAntName4, m_ui->edAntName5,
+                    m_ui->edAntName6, m_ui->edAntName7, m_ui->edAntName8};
+    BandLimitEdits = {nullptr,    m_ui->ed160, m_ui->ed80, m_ui->ed75, m_ui->ed60,
+                      m_ui->ed40, m_ui->ed30,  m_ui->ed20, m_ui->ed17, m_ui->ed15,
+                      m_ui->ed12, m_ui->ed10,  m_ui->ed6};
+    AntennaNames.clear();
+    m_ui->MsgMemo->clear();
+    m_ui->cbRadioType->clear();
+    for (const char* name : RadioTypeNames)
+        m_ui->cbRadioType->addItem(QString::fromLatin1(name));
+    m_ui->cbRadioType->setCurrentIndex(0);
+    btnGetNamesClick();
+}
+
+void TfmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+    guarded(this, [this] { FormShow(); });
+}
+
+void TfmMain::FormShow()
+{
+    RefreshPortList();
+}
+
+bool TfmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->CommListBox->viewport() && event->type() == QEvent::MouseButtonPress) {
+        m_mouseInPortList = true;
+    } else if (watched == m_ui->CommListBox->viewport() &&
+               event->type() == QEvent::MouseButtonRelease) {
+        // Let the list settle its selection first, then pick once.
+        QTimer::singleShot(0, this, [this] {
+            m_mouseInPortList = false;
+            guarded(this, [this] { CommListBoxClick(); });
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfmMain::appendMessage(const QString& line)
+{
+    m_ui->MsgMemo->appendPlainText(line);
+    QScrollBar* bar = m_ui->MsgMemo->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+void TfmMain::btnClearClick()
+{
+    m_ui->MsgMemo->clear();
+}
+
+} // namespace quor

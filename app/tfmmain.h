@@ -1,0 +1,142 @@
+#pragma once
+
+#include "link/linkclock.h"
+#include "link/packet.h"
+#include "link/rxassembler.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace Ui {
+class TfmMain;
+}
+
+namespace quor {
+
+class SerialPort;
+class TfmConfirm;
+class TfmErrorBox;
+class TfmGetFreq;
+class TfmNotifier;
+
+// The main window: owns the controls, the link's run-time state and the serial port, and connects
+// the plain link and page code to the widgets. Its handlers carry the names of the events they
+// serve. Everything here runs on the GUI thread.
+class TfmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TfmMain(std::unique_ptr<SerialPort> serial, QWidget* parent = nullptr);
+    ~TfmMain() override;
+
+    // The dialogs exist only after the main window; start-up hands them over once created.
+    void attachDialogs(TfmConfirm* confirm, TfmGetFreq* getFreq, TfmNotifier* notifier,
+                       TfmErrorBox* errorBox);
+
+    Ui::TfmMain& ui() { return *m_ui; }
+    SerialPort& Serial() { return *m_serial; }
+    QTimer& Timer1() { return *m_timer1; }
+    LinkClock& clock() { return m_clock; }
+    RxAssembler& rx() { return m_rx; }
+    QLabel& statusPanel(int index) { return *m_statusPanels.at(index); }
+
+    // Run-time state besides the clock's counters and the receive ring.
+    TNetPacket RxPacket;
+    QStringList PortNames;
+    QStringList AntennaNames;
+    std::array<QComboBox*, 13> BandSelectors{}; // positions 1..12 by band number
+    std::array<QLineEdit*, 9> AntNameEdits{};   // positions 1..8 by antenna number
+    std::array<QLineEdit*, 13> BandLimitEdits{}; // positions 1..12 by band number
+
+    // Message log.
+    void appendMessage(const QString& line);
+    void btnClearClick();
+
+    // Port list and pick.
+    void RefreshPortList();
+    void CommListBoxClick();
+
+    // Frames and the link clock.
+    std::uint8_t RadioAddress() const;
+    int RadioNumber() const;
+    void SendPacket(std::uint8_t address, std::uint8_t command, const QByteArray& data = {});
+    void Timer1Timer();
+    void WaitTicks(int ticks);
+    void ShowLinkState();
+
+    // Received data.
+    void SerialRxData();
+    void ParseData(const QByteArray& line);
+    void ShowBandStatus(const TNetPacket& packet);
+
+    // Radio Options page.
+    void btnRadioLoadClick();
+    void btnRadioSaveClick();
+    void btnRadioDefaultsClick();
+    void ShowRadioSetup(const TNetPacket& packet);
+
+    // Assign Antennas page.
+    void btnAntennaLoadClick();
+    void btnAntSaveClick();
+    void btnAntennaDefaultsClick();
+    void ShowAntennaTable(const TNetPacket& packet);
+
+    // Antenna names and the settings file.
+    void btnGetNamesClick();
+    void btnSaveNamesClick();
+    void btnDefaultNamesClick();
+
+    // Band Limits page.
+    void btnLoadSegmentsClick();
+    void ed160Click(QLineEdit* sender);
+    void btnDefaultSegmentsClick();
+    void ShowBandLimit(const TNetPacket& packet);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void setUpControls();
+    // Control behaviour that the layout cannot express, one function per page.
+    void setUpRadioPage();
+    void setUpNamesPage();
+    void setUpSegmentsPage();
+    void connectHandlers();
+    void presenceReport();
+    void notifyCivAddress(const TNetPacket& packet);
+
+    // Connects a signal to a handler that runs under the general error guard.
+    template <typename Sender, typename Signal>
+    void bind(Sender* sender, Signal signal, void (TfmMain::*handler)());
+
+    std::unique_ptr<Ui::TfmMain> m_ui;
+    std::unique_ptr<SerialPort> m_serial;
+    QTimer* m_timer1 = nullptr;
+    std::array<QLabel*, 3> m_statusPanels{};
+
+    TfmConfirm* m_fmConfirm = nullptr;
+    TfmGetFreq* m_fmGetFreq = nullptr;
+    TfmNotifier* m_fmNotifier = nullptr;
+    TfmErrorBox* m_fmErrorBox = nullptr;
+
+    LinkClock m_clock;
+    RxAssembler m_rx;
+
+    bool m_shownOnce = false;
+    bool m_waiting = false;
+    bool m_mouseInPortList = false;
+};
+
+} // namespace quor

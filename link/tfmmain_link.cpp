@@ -1,0 +1,105 @@
+// The main window's side of the link: frames out, the port list and pick, the link clock.
+#include "app/tfmmain.h"
+
+#include "link/frames.h"
+#include "link/serialport.h"
+#include "ui_TfmMain.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace quor {
+
+namespace {
+
+const QString kDisable = QStringLiteral("Disable");
+
+} // namespace
+
+std::uint8_t TfmMain::RadioAddress() const
+{
+    return radioAddressFor(m_ui->cbRadioNumber->currentIndex());
+}
+
+int TfmMain::RadioNumber() const
+{
+    return m_ui->cbRadioNumber->currentIndex() + 1;
+}
+
+void TfmMain::SendPacket(std::uint8_t address, std::uint8_t command, const QByteArray& data)
+{
+    const QByteArray frame = encodeFrame(address, command, data);
+    if (m_serial->Active())
+        m_serial->write(frame);
+}
+
+void TfmMain::RefreshPortList()
+{
+    PortNames = m_serial->listPorts();
+    PortNames.prepend(kDisable);
+    QListWidget* list = m_ui->CommListBox;
+    if (list->count() == PortNames.size())
+        return;
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(PortNames);
+}
+
+void TfmMain::CommListBoxClick()
+{
+    m_clock.LinkState = lsDisconnected;
+    m_serial->close();
+    m_ui->lblComm->setText(QStringLiteral("No Port Open"));
+
+    const QList<QListWidgetItem*> selected = m_ui->CommListBox->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString name = selected.first()->text();
+    if (name == kDisable)
+        return;
+
+    m_serial->setDevice(name);
+    if (!m_serial->open())
+        return;
+    m_clock.startSearch();
+    m_serial->setBaudRate(BaudTable[m_clock.BaudIndex]);
+    m_ui->lblComm->setText(QStringLiteral("Using ") + name);
+}
+
+void TfmMain::Timer1Timer()
+{
+    const LinkClock::TickActions actions = m_clock.tick();
+    if (actions.refreshPortList)
+        RefreshPortList();
+    if (actions.newBaudRate != 0)
+        m_serial->setBaudRate(actions.newBaudRate);
+    if (actions.poll)
+        SendPacket(RadioAddress(), cmdPoll);
+    ShowLinkState();
+}
+
+void TfmMain::WaitTicks(int ticks)
+{
+    // Only the first-contact sequence waits, inside the received-data event, which never nests.
+    Q_ASSERT(!m_waiting);
+    m_waiting = true;
+    m_clock.WaitCounter = ticks;
+    while (m_clock.WaitCounter > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_waiting = false;
+}
+
+void TfmMain::ShowLinkState()
+{
+    const LinkIndicator indicator = linkIndicator(m_clock.LinkState, m_clock.BaudIndex);
+    QLabel* led = m_ui->ledComm;
+    if (led->palette().color(QPalette::Window) != indicator.colour) {
+        QPalette palette = led->palette();
+        palette.setColor(QPalette::Window, indicator.colour);
+        led->setPalette(palette);
+    }
+    if (led->text() != indicator.caption)
+        led->setText(indicator.caption);
+}
+
+} // namespace quor

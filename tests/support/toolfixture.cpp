@@ -1,0 +1,78 @@
+#include "tests/support/toolfixture.h"
+
+#include "ui_TfmMain.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QTimer>
+
+namespace quor::test {
+
+ToolFixture::ToolFixture(const QStringList& ports) : m_previousDir(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+    auto fake = std::make_unique<FakeSerialPort>();
+    fake->ports = ports;
+    port = fake.get();
+    tool = createTool(std::move(fake));
+    tool.fmMain->Timer1().stop();
+    tool.fmMain->RefreshPortList();
+}
+
+ToolFixture::~ToolFixture()
+{
+    tool.fmMain.reset();
+    QDir::setCurrent(m_previousDir);
+}
+
+void ToolFixture::tick(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        port->stamp = ++ticks;
+        tool.fmMain->Timer1Timer();
+    }
+}
+
+void ToolFixture::pick(const QString& name)
+{
+    QListWidget* list = ui().CommListBox;
+    {
+        const QSignalBlocker quiet(list);
+        list->clearSelection();
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        if (!name.isEmpty() && !found.isEmpty())
+            found.first()->setSelected(true);
+    }
+    tool.fmMain->CommListBoxClick();
+}
+
+void ToolFixture::receive(const QByteArray& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines.split('\n'))
+        bytes += line + '\r';
+    port->feed(bytes);
+}
+
+QStringList ToolFixture::takeFrames()
+{
+    const QStringList all = port->frames();
+    const QStringList fresh = all.mid(m_framesTaken);
+    m_framesTaken = all.size();
+    return fresh;
+}
+
+struct AutoTicker::Impl
+{
+    QTimer timer;
+};
+
+AutoTicker::AutoTicker(ToolFixture& fixture) : m_impl(std::make_unique<Impl>())
+{
+    QObject::connect(&m_impl->timer, &QTimer::timeout, [&fixture] { fixture.tick(); });
+    m_impl->timer.start(0);
+}
+
+AutoTicker::~AutoTicker() = default;
+
+} // namespace quor::test

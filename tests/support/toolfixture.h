@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/startup.h"
+#include "app/tfmmain.h"
+#include "tests/support/fakeserialport.h"
+
+#include <QTemporaryDir>
+
+namespace quor::test {
+
+// The whole tool over a fake port, in a fresh working directory, with the clock stopped so that
+// tests drive every tick themselves.
+class ToolFixture
+{
+public:
+    explicit ToolFixture(const QStringList& ports = {QStringLiteral("ttyS0"),
+                                                     QStringLiteral("ttyUSB0")});
+    ~ToolFixture();
+
+    TfmMain& fm() { return *tool.fmMain; }
+    Ui::TfmMain& ui() { return tool.fmMain->ui(); }
+
+    // Runs n ticks; each is stamped on the fake port's writes.
+    void tick(int n = 1);
+    // Selects the entry named `name` in the port list (or nothing for an empty name) and picks.
+    void pick(const QString& name);
+    // Feeds one or more received lines, each followed by a carriage return.
+    void receive(const QByteArray& lines);
+    // Frames written since the last call.
+    QStringList takeFrames();
+
+    FakeSerialPort* port = nullptr;
+    Tool tool;
+    int ticks = 0;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    int m_framesTaken = 0;
+};
+
+// Ticks the tool from inside nested event loops (waits, dialogs) while it lives.
+class AutoTicker
+{
+public:
+    explicit AutoTicker(ToolFixture& fixture);
+    ~AutoTicker();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace quor::test
