@@ -1,6 +1,7 @@
 // The main window's side of the link: frames out, the port list and pick, the link clock.
 #include "app/tfmmain.h"
 
+#include "app/comboselection.h"
 #include "link/frames.h"
 #include "link/serialport.h"
 #include "ui_TfmMain.h"
@@ -18,12 +19,12 @@ const QString kDisable = QStringLiteral("Disable");
 
 std::uint8_t TfmMain::RadioAddress() const
 {
-    return radioAddressFor(m_ui->cbRadioNumber->currentIndex());
+    return radioAddressFor(selectedPosition(*m_ui->cbRadioNumber));
 }
 
 int TfmMain::RadioNumber() const
 {
-    return m_ui->cbRadioNumber->currentIndex() + 1;
+    return selectedPosition(*m_ui->cbRadioNumber) + 1;
 }
 
 void TfmMain::SendPacket(std::uint8_t address, std::uint8_t command, const QByteArray& data)
