@@ -4,6 +4,9 @@
 
 namespace quor {
 
+// Bands of the antenna table and the band limits, numbered 1 (160 m) to 12 (6 m) on the wire.
+inline constexpr int kBandCount = 12;
+
 // Names of the band numbers 0 to 12 as the controller counts them; bands 1 to 12 are the rows
 // of the antenna table and the band limits.
 inline constexpr std::array<const char*, 13> BandNames = {

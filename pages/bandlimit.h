@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/bands.h"
+#include "link/bands.h"
 
 #include <QByteArray>
 #include <QtGlobal>
