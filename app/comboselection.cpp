@@ -21,4 +21,19 @@ void selectPosition(QComboBox& combo, int position)
     combo.setCurrentIndex(position);
 }
 
+void replaceEntries(QComboBox& combo, const QStringList& entries)
+{
+    const int position = selectedPosition(combo);
+    const QString text = combo.currentText();
+    const QSignalBlocker quiet(&combo);
+    combo.clear();
+    combo.addItems(entries);
+    if (position >= 0 && position < entries.size()) {
+        combo.setCurrentIndex(position);
+    } else {
+        combo.setCurrentIndex(-1);
+        combo.setEditText(text);
+    }
+}
+
 } // namespace quor

@@ -1,6 +1,7 @@
 #pragma once
 
 class QComboBox;
+class QStringList;
 
 namespace quor {
 
@@ -11,5 +12,8 @@ int selectedPosition(const QComboBox& combo);
 
 // Selects `position` unless it is selected already; setting a list raises no event.
 void selectPosition(QComboBox& combo, int position);
+
+// Replaces the entries and keeps the selected position; a list without a selection keeps its text.
+void replaceEntries(QComboBox& combo, const QStringList& entries);
 
 } // namespace quor

@@ -59,6 +59,9 @@ void TfmMain::setUpControls()
     setFixedSize(kClientSize);
 
     m_ui->btnCloseApp->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // A focused button takes Enter, as in a dialog.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 
     m_ui->StatusBar->setSizeGripEnabled(false);
     for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {

@@ -2,7 +2,10 @@
 
 #include "ui_TfmMain.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QListWidget>
 #include <QTimer>
 
@@ -60,6 +63,34 @@ QStringList ToolFixture::takeFrames()
     const QStringList fresh = all.mid(m_framesTaken);
     m_framesTaken = all.size();
     return fresh;
+}
+
+void onNextDialog(const DialogAction& act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY2(dialog, "no modal dialog open");
+        act(dialog);
+    });
+}
+
+DialogAction clickButton(const QString& objectName)
+{
+    return [objectName](QWidget* dialog) {
+        auto* button = dialog->findChild<QAbstractButton*>(objectName);
+        QVERIFY2(button, qPrintable(objectName));
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+}
+
+DialogAction pressKey(Qt::Key key)
+{
+    return [key](QWidget* dialog) { QTest::keyClick(dialog, key); };
+}
+
+DialogAction closeFromTitleBar()
+{
+    return [](QWidget* dialog) { dialog->close(); };
 }
 
 struct AutoTicker::Impl

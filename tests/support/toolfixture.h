@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace quor::test {
 
 // The whole tool over a fake port, in a fresh working directory, with the clock stopped so that
@@ -38,6 +40,15 @@ private:
     QString m_previousDir;
     int m_framesTaken = 0;
 };
+
+using DialogAction = std::function<void(QWidget* dialog)>;
+
+// Runs `act` on the modal dialog that opens next, from inside its event loop; `act` must close it.
+void onNextDialog(const DialogAction& act);
+// Ways of closing a dialog.
+DialogAction clickButton(const QString& objectName);
+DialogAction pressKey(Qt::Key key);
+DialogAction closeFromTitleBar();
 
 // Ticks the tool from inside nested event loops (waits, dialogs) while it lives.
 class AutoTicker
