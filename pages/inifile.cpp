@@ -1,0 +1,195 @@
+#include "pages/inifile.h"
+
+#include "app/error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace quor {
+
+namespace {
+
+// Spaces and control characters (C0, DEL, C1) come off both ends of lines, keys and values.
+bool isStripped(QChar c)
+{
+    return c == u' ' || c.category() == QChar::Other_Control;
+}
+
+QStringView stripped(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isStripped(text[begin]))
+        ++begin;
+    while (end > begin && isStripped(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+char16_t foldedAsciiCase(QChar c)
+{
+    const char16_t unit = c.unicode();
+    return unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit;
+}
+
+// Only A-Z match their small letters: names like "Name1" must not match through Unicode case
+// folding of other characters.
+bool sameName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (foldedAsciiCase(a[i]) != foldedAsciiCase(b[i]))
+            return false;
+    }
+    return true;
+}
+
+QString unquoted(const QString& value)
+{
+    const bool quoted = value.size() >= 2 && value.front() == value.back() &&
+                        (value.front() == u'"' || value.front() == u'\'');
+    return quoted ? value.sliced(1, value.size() - 2) : value;
+}
+
+Error fileError(const QString& what, const QString& fileName, const QFileDevice& file)
+{
+    return Error(QStringLiteral("%1 \"%2\": %3").arg(what, fileName, file.errorString()));
+}
+
+} // namespace
+
+IniFile IniFile::open(const QString& fileName)
+{
+    IniFile ini(fileName);
+    if (!QFileInfo::exists(fileName))
+        return ini;
+    QFile file(fileName);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw fileError(QStringLiteral("Unable to open file"), fileName, file);
+    DecodedText decoded = decodeText(bytes);
+    ini.m_encoding = decoded.encoding;
+    ini.parse(decoded.text);
+    return ini;
+}
+
+void IniFile::parse(const QString& text)
+{
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        addLine(stripped(QStringView(text).sliced(start, end - start)));
+        start = end + 1;
+    }
+}
+
+void IniFile::addLine(QStringView line)
+{
+    if (line.isEmpty())
+        return;
+    if (line.startsWith(u'[') && line.endsWith(u']')) {
+        m_sections.append(Section{line.sliced(1, line.size() - 2).toString(), {}});
+        return;
+    }
+    if (m_sections.isEmpty())
+        m_sections.append(Section{});
+    Section& section = m_sections.last();
+    const qsizetype equals = line.indexOf(u'=');
+    if (line.startsWith(u';') || !section.name || equals < 0) {
+        section.lines.append(line.toString());
+        return;
+    }
+    section.lines.append(Entry{stripped(line.first(equals)).toString(),
+                               stripped(line.sliced(equals + 1)).toString()});
+}
+
+qsizetype IniFile::sectionIndex(const QString& name) const
+{
+    for (qsizetype i = 0; i < m_sections.size(); ++i) {
+        if (m_sections[i].name && sameName(*m_sections[i].name, name))
+            return i;
+    }
+    return -1;
+}
+
+QString IniFile::read(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    const qsizetype index = sectionIndex(section);
+    if (index < 0)
+        return defaultValue;
+    for (const Line& line : m_sections[index].lines) {
+        const auto* entry = std::get_if<Entry>(&line);
+        if (entry && sameName(entry->key, key))
+            return unquoted(entry->value);
+    }
+    return defaultValue;
+}
+
+void IniFile::set(const QString& section, const QString& key, const QString& value)
+{
+    // A line break would end the entry early and let the rest of the value be read as lines of
+    // its own: another key, another section.
+    QString oneLine = value;
+    oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+
+    qsizetype index = sectionIndex(section);
+    if (index < 0) {
+        m_sections.append(Section{section, {}});
+        index = m_sections.size() - 1;
+    }
+    QList<Line>& lines = m_sections[index].lines;
+    for (Line& line : lines) {
+        auto* entry = std::get_if<Entry>(&line);
+        if (entry && sameName(entry->key, key)) {
+            entry->value = oneLine;
+            return;
+        }
+    }
+    lines.append(Entry{key, oneLine});
+}
+
+QByteArray IniFile::toBytes() const
+{
+    QString text;
+    const auto appendLine = [&text](QStringView line) {
+        text += line;
+        text += u"\r\n";
+    };
+    for (const Section& section : m_sections) {
+        if (&section != &m_sections.first())
+            appendLine({});
+        if (section.name)
+            appendLine(u'[' + *section.name + u']');
+        for (const Line& line : section.lines) {
+            const auto* entry = std::get_if<Entry>(&line);
+            appendLine(entry ? entry->key + u'=' + entry->value : std::get<QString>(line));
+        }
+    }
+    return encodeText(text, m_encoding);
+}
+
+void IniFile::store() const
+{
+    const QByteArray bytes = toBytes();
+    QSaveFile file(m_fileName);
+    // Unbuffered, so that a short write fails in write() itself: QSaveFile::commit() misses a
+    // failure of its final flush and would put a truncated file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw fileError(QStringLiteral("Unable to create file"), m_fileName, file);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            throw fileError(QStringLiteral("Unable to write file"), m_fileName, file);
+        done += written;
+    }
+    // Only putting the new file in the old one's place is left to fail here.
+    if (!file.commit())
+        throw fileError(QStringLiteral("Unable to create file"), m_fileName, file);
+}
+
+} // namespace quor
