@@ -1,0 +1,105 @@
+// GUI-thread time of one tick of the link clock: idle, polling an open port, refreshing the
+// port list; then the tool's CPU time while it idles with no port open.
+#include "app/startup.h"
+#include "app/tfmmain.h"
+#include "link/qtserialport.h"
+#include "tests/support/pty.h"
+#include "ui_TfmMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace quor;
+
+namespace {
+
+struct Figures
+{
+    double medianUs;
+    double worstUs;
+};
+
+Figures measure(int runs, const std::function<void()>& prepare, const std::function<void()>& tick)
+{
+    std::vector<double> us;
+    us.reserve(runs);
+    QElapsedTimer timer;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        timer.start();
+        tick();
+        us.push_back(timer.nsecsElapsed() / 1e3);
+    }
+    std::sort(us.begin(), us.end());
+    return {us[us.size() / 2], us.back()};
+}
+
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+void report(const char* name, const Figures& f)
+{
+    std::printf("%-28s median %8.1f us   worst %8.1f us\n", name, f.medianUs, f.worstUs);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const int idleSeconds = argc > 1 ? std::atoi(argv[1]) : 20;
+
+    const Tool tool = createTool(std::make_unique<QtSerialPort>());
+    TfmMain& fm = *tool.fmMain;
+    fm.show();
+    fm.Timer1().stop();
+    LinkClock& clock = fm.clock();
+    constexpr int runs = 2000;
+
+    const auto noRefresh = [&clock] { clock.PortListTicks = 5; };
+    report("idle tick", measure(runs, [&] {
+               noRefresh();
+               clock.PollTicks = 5;
+           }, [&fm] { fm.Timer1Timer(); }));
+
+    test::Pty pty;
+    auto* list = fm.ui().CommListBox;
+    list->addItem(pty.slavePath());
+    list->item(list->count() - 1)->setSelected(true);
+    fm.CommListBoxClick();
+    report("tick with a poll (pty open)", measure(runs, [&] {
+               noRefresh();
+               clock.LinkState = lsConnected;
+               clock.PollTicks = 0;
+               pty.receive();
+           }, [&fm] { fm.Timer1Timer(); }));
+    list->item(0)->setSelected(true);
+    fm.CommListBoxClick();
+
+    report("tick refreshing port list", measure(200, [&] {
+               clock.PortListTicks = 0;
+               clock.PollTicks = 5;
+           }, [&fm] { fm.Timer1Timer(); }));
+
+    fm.Timer1().start();
+    const double before = cpuMs();
+    QTimer::singleShot(idleSeconds * 1000, &app, &QApplication::quit);
+    app.exec();
+    std::printf("idle CPU over %d s, no port open: %.1f ms (%.3f %%)\n", idleSeconds,
+                cpuMs() - before, (cpuMs() - before) / (idleSeconds * 10.0));
+    return 0;
+}
