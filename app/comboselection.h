@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QStringList>
+
 class QComboBox;
-class QStringList;
 
 namespace quor {
 

@@ -20,8 +20,7 @@ void showGeneralError(QWidget* parent, const QString& message);
 
 // Runs one event handler so that no exception ever crosses Qt's event loop: an error that leaves
 // the handler ends it and is shown in the general error box.
-template <typename Handler>
-void guarded(QWidget* parent, Handler&& handler)
+template <typename Handler> void guarded(QWidget* parent, Handler&& handler)
 {
     try {
         handler();

@@ -115,9 +115,9 @@ void TfmMain::connectHandlers()
 void TfmMain::FormCreate()
 {
     PortNames.clear();
-    BandSelectors = {nullptr,          m_ui->se160, m_ui->se80, m_ui->se75, m_ui->se60,
-                     m_ui->se40,       m_ui->se30,  m_ui->se20, m_ui->se17, m_ui->se15,
-                     m_ui->se12,       m_ui->se10,  m_ui->se6};
+    BandSelectors = {nullptr,    m_ui->se160, m_ui->se80, m_ui->se75, m_ui->se60,
+                     m_ui->se40, m_ui->se30,  m_ui->se20, m_ui->se17, m_ui->se15,
+                     m_ui->se12, m_ui->se10,  m_ui->se6};
     AntNameEdits = {nullptr,          m_ui->edAntName1, m_ui->edAntName2,
                     m_ui->edAntName3, m_ui->edAntName4, m_ui->edAntName5,
                     m_ui->edAntName6, m_ui->edAntName7, m_ui->edAntName8};

@@ -53,8 +53,8 @@ public:
     TNetPacket RxPacket;
     QStringList PortNames;
     QStringList AntennaNames;
-    std::array<QComboBox*, 13> BandSelectors{}; // positions 1..12 by band number
-    std::array<QLineEdit*, 9> AntNameEdits{};   // positions 1..8 by antenna number
+    std::array<QComboBox*, 13> BandSelectors{};  // positions 1..12 by band number
+    std::array<QLineEdit*, 9> AntNameEdits{};    // positions 1..8 by antenna number
     std::array<QLineEdit*, 13> BandLimitEdits{}; // positions 1..12 by band number
 
     // Message log.

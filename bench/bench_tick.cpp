@@ -71,29 +71,38 @@ int main(int argc, char* argv[])
     constexpr int runs = 2000;
 
     const auto noRefresh = [&clock] { clock.PortListTicks = 5; };
-    report("idle tick", measure(runs, [&] {
-               noRefresh();
-               clock.PollTicks = 5;
-           }, [&fm] { fm.Timer1Timer(); }));
+    report("idle tick", measure(
+                            runs,
+                            [&] {
+                                noRefresh();
+                                clock.PollTicks = 5;
+                            },
+                            [&fm] { fm.Timer1Timer(); }));
 
     test::Pty pty;
     auto* list = fm.ui().CommListBox;
     list->addItem(pty.slavePath());
     list->item(list->count() - 1)->setSelected(true);
     fm.CommListBoxClick();
-    report("tick with a poll (pty open)", measure(runs, [&] {
-               noRefresh();
-               clock.LinkState = lsConnected;
-               clock.PollTicks = 0;
-               pty.receive();
-           }, [&fm] { fm.Timer1Timer(); }));
+    report("tick with a poll (pty open)", measure(
+                                              runs,
+                                              [&] {
+                                                  noRefresh();
+                                                  clock.LinkState = lsConnected;
+                                                  clock.PollTicks = 0;
+                                                  pty.receive();
+                                              },
+                                              [&fm] { fm.Timer1Timer(); }));
     list->item(0)->setSelected(true);
     fm.CommListBoxClick();
 
-    report("tick refreshing port list", measure(200, [&] {
-               clock.PortListTicks = 0;
-               clock.PollTicks = 5;
-           }, [&fm] { fm.Timer1Timer(); }));
+    report("tick refreshing port list", measure(
+                                            200,
+                                            [&] {
+                                                clock.PortListTicks = 0;
+                                                clock.PollTicks = 5;
+                                            },
+                                            [&fm] { fm.Timer1Timer(); }));
 
     fm.Timer1().start();
     const double before = cpuMs();

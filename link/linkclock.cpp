@@ -74,7 +74,8 @@ LinkIndicator linkIndicator(qint32 linkState, qint32 baudIndex)
 {
     switch (linkState) {
     case lsSearching:
-        return {QColor(240, 240, 144), QStringLiteral("Connecting...") + QString::number(baudIndex)};
+        return {QColor(240, 240, 144),
+                QStringLiteral("Connecting...") + QString::number(baudIndex)};
     case lsConnected:
         return {QColor(0, 255, 0), QStringLiteral("Connected")};
     default:

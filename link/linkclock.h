@@ -27,7 +27,7 @@ struct LinkClock
     struct TickActions
     {
         bool refreshPortList = false;
-        bool poll = false;     // send a poll if the port is open
+        bool poll = false;      // send a poll if the port is open
         qint32 newBaudRate = 0; // set the port to this rate; 0: leave it
     };
 

@@ -78,7 +78,8 @@ void TfmMain::btnRadioSaveClick()
 {
     const std::optional<QByteArray> record = encodeRadioSetup(radioFieldsOf(*m_ui));
     if (!record) {
-        m_fmErrorBox->ShowError(QStringLiteral("Icom CI-V address must be 2 characters (0-9, A-F)"));
+        m_fmErrorBox->ShowError(
+            QStringLiteral("Icom CI-V address must be 2 characters (0-9, A-F)"));
         return;
     }
     SendPacket(RadioAddress(), cmdWriteRadioSetup, *record);

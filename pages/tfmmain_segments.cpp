@@ -70,8 +70,8 @@ void TfmMain::ShowBandLimit(const TNetPacket& packet)
         return;
     BandLimitEdits[received->band]->setText(QString::number(received->limitKHz));
     const char* how = packet.Cmd == kBandLimitWritten ? " updated" : " received";
-    appendMessage(QStringLiteral("Upper limit for ") + QString::fromLatin1(BandNames[received->band]) +
-                  QString::fromLatin1(how));
+    appendMessage(QStringLiteral("Upper limit for ") +
+                  QString::fromLatin1(BandNames[received->band]) + QString::fromLatin1(how));
 }
 
 } // namespace quor

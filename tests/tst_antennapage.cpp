@@ -46,8 +46,8 @@ void AntennaPageTest::saveSendsTheTable_data()
 
     QTest::newRow("[RE9T09H010102020304050606070708]")
         << 0 << kExample << false << "[RE9T09H010102020304050606070708]\r";
-    QTest::newRow("all No Antenna") << 0 << QList<int>(12, 0) << false
-                                    << "[RE9T09H000000000000000000000000]\r";
+    QTest::newRow("all No Antenna")
+        << 0 << QList<int>(12, 0) << false << "[RE9T09H000000000000000000000000]\r";
     QTest::newRow("6 m without selection")
         << 0 << kExample << true << "[RE9T09H0101020203040506060707FF]\r";
     QTest::newRow("Radio 2") << 1 << QList<int>(12, 0) << false
@@ -81,8 +81,8 @@ void AntennaPageTest::receivedTableSetsTheSelectors_data()
     const QList<int> start(12, 0);
     QTest::newRow("twelve pairs") << QByteArray("[TA2R00E9H00M010102020304050606070708]")
                                   << kExample << "Antenna data received";
-    QTest::newRow("eleven pairs") << QByteArray("[TA2R00E9H00M0101020203040506060707]")
-                                  << start << "";
+    QTest::newRow("eleven pairs") << QByteArray("[TA2R00E9H00M0101020203040506060707]") << start
+                                  << "";
     QTest::newRow("thirteen pairs") << QByteArray("[TA2R00E9H00M01010202030405060607070801]")
                                     << kExample << "Antenna data received";
     QTest::newRow("6 m byte 09") << QByteArray("[TA2R00E9H00M010102020304050606070709]")
@@ -91,9 +91,9 @@ void AntennaPageTest::receivedTableSetsTheSelectors_data()
     QTest::newRow("6 m byte FF") << QByteArray("[TA2R00E9H00M0101020203040506060707FF]")
                                  << QList<int>{1, 1, 2, 2, 3, 4, 5, 6, 6, 7, 7, 0}
                                  << "Antenna data received";
-    QTest::newRow("0xA3 with a table") << QByteArray("[TA3R00E9H00M010102020304050606070708]")
-                                       << kExample
-                                       << "Antenna configuration updated\nAntenna data received";
+    QTest::newRow("0xA3 with a table")
+        << QByteArray("[TA3R00E9H00M010102020304050606070708]") << kExample
+        << "Antenna configuration updated\nAntenna data received";
     QTest::newRow("0xA3 without data")
         << QByteArray("[TA3R00E9H00M]") << start << "Antenna configuration updated";
     QTest::newRow("0xA1 group 02") << QByteArray("[TA1R00E9H00M0201020203040506060707]")

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 
 using namespace quor;
 using namespace quor::test;
@@ -59,27 +60,36 @@ void DispatchTest::actsOnEachCommandCode_data()
     QTest::addColumn<QString>("log");
     QTest::addColumn<QString>("identification");
 
-    QTest::newRow("[TA1R00E9H00M05]") << QByteArray("[TA1R00E9H00M05]") << "" << "";
-    QTest::newRow("[TA1R00E9H00M01]") << QByteArray("[TA1R00E9H00M01]")
-                                      << "Radio setup set to defaults" << "";
-    QTest::newRow("[TA1R00E9H00M02]") << QByteArray("[TA1R00E9H00M02]")
-                                      << "Antenna data set to defaults" << "";
-    QTest::newRow("[TA1R00E9H00M]") << QByteArray("[TA1R00E9H00M]") << "" << "";
-    QTest::newRow("[TA3R00E9H00M]") << QByteArray("[TA3R00E9H00M]")
-                                    << "Antenna configuration updated" << "";
-    QTest::newRow("[TA9R00E9H00M]") << QByteArray("[TA9R00E9H00M]")
-                                    << "Radio configuration updated" << "";
-    QTest::newRow("[TCBR00E9H00M414243]")
-        << QByteArray("[TCBR00E9H00M414243]") << "" << "Quor Vantis   ABC";
-    QTest::newRow("[TCBR00E9H00M]") << QByteArray("[TCBR00E9H00M]") << "" << "Quor Vantis   ";
+    QTest::newRow("[TA1R00E9H00M05]") << QByteArray("[TA1R00E9H00M05]") << ""
+                                      << "";
+    QTest::newRow("[TA1R00E9H00M01]")
+        << QByteArray("[TA1R00E9H00M01]") << "Radio setup set to defaults"
+        << "";
+    QTest::newRow("[TA1R00E9H00M02]")
+        << QByteArray("[TA1R00E9H00M02]") << "Antenna data set to defaults"
+        << "";
+    QTest::newRow("[TA1R00E9H00M]") << QByteArray("[TA1R00E9H00M]") << ""
+                                    << "";
+    QTest::newRow("[TA3R00E9H00M]")
+        << QByteArray("[TA3R00E9H00M]") << "Antenna configuration updated"
+        << "";
+    QTest::newRow("[TA9R00E9H00M]") << QByteArray("[TA9R00E9H00M]") << "Radio configuration updated"
+                                    << "";
+    QTest::newRow("[TCBR00E9H00M414243]") << QByteArray("[TCBR00E9H00M414243]") << ""
+                                          << "Quor Vantis   ABC";
+    QTest::newRow("[TCBR00E9H00M]") << QByteArray("[TCBR00E9H00M]") << ""
+                                    << "Quor Vantis   ";
     QTest::newRow("[TCBR00E9H00M3C623E]: markup stays text")
-        << QByteArray("[TCBR00E9H00M3C623E]") << "" << "Quor Vantis   <b>";
-    QTest::newRow("[TCBR00EAH00M414243]: other radio")
-        << QByteArray("[TCBR00EAH00M414243]") << "" << "";
-    QTest::newRow("[TC9R00E9H00M]") << QByteArray("[TC9R00E9H00M]") << "" << "";
+        << QByteArray("[TCBR00E9H00M3C623E]") << ""
+        << "Quor Vantis   <b>";
+    QTest::newRow("[TCBR00EAH00M414243]: other radio") << QByteArray("[TCBR00EAH00M414243]") << ""
+                                                       << "";
+    QTest::newRow("[TC9R00E9H00M]") << QByteArray("[TC9R00E9H00M]") << ""
+                                    << "";
     for (const char* code : {"12", "14", "A0", "CA", "FF", "03"}) {
         const QByteArray line = "[T" + QByteArray(code) + "R00E9H00M0102030405060708090A0B0C]";
-        QTest::newRow(line.constData()) << line << "" << "";
+        QTest::newRow(line.constData()) << line << ""
+                                        << "";
     }
 }
 
@@ -147,7 +157,7 @@ void DispatchTest::firstContactSendsThreeReadsFourTicksApart()
     for (const FakeSerialPort::Written& w : f.port->writes)
         sent.append({w.stamp, QString::fromLatin1(w.bytes)});
     const QList<std::pair<int, QString>> expected = {
-        {1, "[RE9T03H]\r"},   {1, "[RE9T20H]\r"},  {5, "[RE9T0AH]\r"}, {6, "[RE9T03H]\r"},
+        {1, "[RE9T03H]\r"},   {1, "[RE9T20H]\r"},  {5, "[RE9T0AH]\r"},  {6, "[RE9T03H]\r"},
         {9, "[RE9T1BH00]\r"}, {11, "[RE9T03H]\r"}, {72, "[RE9T03H]\r"}, {133, "[RE9T03H]\r"}};
     QCOMPARE(sent, expected);
     for (const FakeSerialPort::Written& w : f.port->writes)
@@ -273,15 +283,18 @@ void DispatchTest::bandStatusReachesTheStatusBar()
 {
     ToolFixture f;
     f.pick(QStringLiteral("ttyUSB0"));
-    f.receive("[T13R00E9H00M01070000" "36FA]");
+    f.receive("[T13R00E9H00M01070000"
+              "36FA]");
     QCOMPARE(f.fm().statusPanel(0).text(), QStringLiteral("20M"));
     QCOMPARE(f.fm().statusPanel(1).text(), QStringLiteral("14074 KHz"));
 
     // The first byte is the radio number, so radio 2 needs 02 and its own address.
     f.ui().cbRadioNumber->setCurrentIndex(1);
-    f.receive("[T13R00EAH00M0100000000" "00]");
+    f.receive("[T13R00EAH00M0100000000"
+              "00]");
     QCOMPARE(f.fm().statusPanel(1).text(), QStringLiteral("14074 KHz"));
-    f.receive("[T13R00EAH00M0200000000" "00]");
+    f.receive("[T13R00EAH00M0200000000"
+              "00]");
     QCOMPARE(f.fm().statusPanel(0).text(), QStringLiteral("No band"));
     QCOMPARE(f.fm().statusPanel(1).text(), QStringLiteral("No Frequency"));
 }

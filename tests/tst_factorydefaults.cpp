@@ -37,7 +37,7 @@ void FactoryDefaultsTest::askFirstThenSendTheGroup_data()
         {"btnDefaultSegments", "Reset band segments to factory defaults?", "[RE9T08H05]\r"},
     };
     for (const auto& action : actions) {
-        const auto row = [&](const char* how) {
+        const auto row = [&](const char* how) -> QTestData& {
             return QTest::addRow("%s, %s", action.button, how)
                    << QString::fromLatin1(action.button) << QString::fromLatin1(action.question);
         };

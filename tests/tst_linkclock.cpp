@@ -2,6 +2,7 @@
 #include "ui_TfmMain.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -48,15 +49,15 @@ void LinkClockTest::searchWithoutAnswerFollowsTheTimeline()
     f.pick(QStringLiteral("ttyUSB0"));
     QCOMPARE(f.port->BaudRate(), 57600);
 
-    const std::set<int> polls = {1,  6,  11, 21, 26, 31, 41, 46, 51,  61,  66,  71,  81, 86,
-                                 91, 101, 106, 111, 121, 126, 131, 141, 202, 263};
+    const std::set<int> polls = {1,  6,  11, 21,  26,  31,  41,  46,  51,  61,  66,  71,
+                                 81, 86, 91, 101, 106, 111, 121, 126, 131, 141, 202, 263};
     const std::map<int, int> rateChanges = {{16, 38400}, {36, 19200}, {56, 9600},
                                             {76, 4800},  {96, 2400},  {116, 1200}};
     // Caption digit by the first tick showing it; from 136 on the search is over.
-    const std::map<int, QString> captions = {
-        {1, "Connecting...7"},  {16, "Connecting...6"},  {36, "Connecting...5"},
-        {56, "Connecting...4"}, {76, "Connecting...3"},  {96, "Connecting...2"},
-        {116, "Connecting...1"}, {136, "Disconected"}};
+    const std::map<int, QString> captions = {{1, "Connecting...7"},   {16, "Connecting...6"},
+                                             {36, "Connecting...5"},  {56, "Connecting...4"},
+                                             {76, "Connecting...3"},  {96, "Connecting...2"},
+                                             {116, "Connecting...1"}, {136, "Disconected"}};
 
     QString caption;
     qint32 rate = 57600;
@@ -79,7 +80,8 @@ void LinkClockTest::searchWithoutAnswerFollowsTheTimeline()
         QVERIFY2((f.port->rateChanges.size() > changesBefore) == (rateChanges.count(tick) == 1),
                  where);
         QVERIFY2(f.port->BaudRate() == rate, where);
-        QVERIFY2(f.ui().ledComm->text() == caption, where + " " + f.ui().ledComm->text().toLatin1());
+        QVERIFY2(f.ui().ledComm->text() == caption,
+                 where + " " + f.ui().ledComm->text().toLatin1());
     }
     QCOMPARE(f.fm().clock().LinkState, qint32(lsDisconnected));
     QVERIFY(f.port->Active());

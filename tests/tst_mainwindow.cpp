@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace quor;
 using namespace quor::test;
@@ -27,7 +28,7 @@ private slots:
 
 void MainWindowTest::windowAsFirstShown()
 {
-    ToolFixture f({});
+    ToolFixture f(QStringList{});
     TfmMain& fm = f.fm();
     fm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fm));
@@ -42,7 +43,8 @@ void MainWindowTest::windowAsFirstShown()
     QStringList tabs;
     for (int i = 0; i < ui.pcPages->count(); ++i)
         tabs << ui.pcPages->tabText(i);
-    QCOMPARE(tabs, QStringList({"Radio Options", "Assign Antennas", "Antenna Names", "Band Limits"}));
+    QCOMPARE(tabs,
+             QStringList({"Radio Options", "Assign Antennas", "Antenna Names", "Band Limits"}));
     QCOMPARE(ui.pcPages->currentWidget(), ui.shSegments);
     QCOMPARE(ui.ledComm->text(), QStringLiteral("Disconnected"));
     QCOMPARE(ui.ledComm->palette().color(QPalette::Window), QColor(255, 0, 0));
@@ -92,9 +94,9 @@ void MainWindowTest::refreshReplacesTheListOnlyWhenTheCountChanges_data()
 
     QTest::newRow("same count, other names")
         << QStringList{"ttyS0", "ttyACM0"} << QStringList{"Disable", "ttyS0", "ttyUSB0"} << true;
-    QTest::newRow("adapter plugged in") << QStringList{"ttyS0", "ttyUSB0", "ttyUSB1"}
-                                        << QStringList{"Disable", "ttyS0", "ttyUSB0", "ttyUSB1"}
-                                        << false;
+    QTest::newRow("adapter plugged in")
+        << QStringList{"ttyS0", "ttyUSB0", "ttyUSB1"}
+        << QStringList{"Disable", "ttyS0", "ttyUSB0", "ttyUSB1"} << false;
     QTest::newRow("no ports left") << QStringList{} << QStringList{"Disable"} << false;
 }
 
@@ -130,15 +132,19 @@ void MainWindowTest::pickOpensClosesOrFailsSilently_data()
     QTest::addColumn<int>("opens");
     QTest::addColumn<int>("closes");
 
-    QTest::newRow("port") << "" << "ttyUSB0" << true << "Using ttyUSB0" << int(lsSearching) << 1 << 0;
-    QTest::newRow("Disable") << "ttyUSB0" << "Disable" << false << "No Port Open"
-                             << int(lsDisconnected) << 1 << 1;
-    QTest::newRow("open fails") << "ttyUSB0" << "ttyS0" << false << "No Port Open"
-                                << int(lsDisconnected) << 1 << 1;
-    QTest::newRow("no selection") << "ttyUSB0" << "" << false << "No Port Open"
-                                  << int(lsDisconnected) << 1 << 1;
+    QTest::newRow("port") << ""
+                          << "ttyUSB0" << true << "Using ttyUSB0" << int(lsSearching) << 1 << 0;
+    QTest::newRow("Disable") << "ttyUSB0"
+                             << "Disable" << false << "No Port Open" << int(lsDisconnected) << 1
+                             << 1;
+    QTest::newRow("open fails") << "ttyUSB0"
+                                << "ttyS0" << false << "No Port Open" << int(lsDisconnected) << 1
+                                << 1;
+    QTest::newRow("no selection") << "ttyUSB0"
+                                  << "" << false << "No Port Open" << int(lsDisconnected) << 1 << 1;
     QTest::newRow("re-pick of the open port")
-        << "ttyUSB0" << "ttyUSB0" << true << "Using ttyUSB0" << int(lsSearching) << 2 << 1;
+        << "ttyUSB0"
+        << "ttyUSB0" << true << "Using ttyUSB0" << int(lsSearching) << 2 << 1;
 }
 
 void MainWindowTest::pickOpensClosesOrFailsSilently()
@@ -209,9 +215,10 @@ void MainWindowTest::generalErrorText_data()
     QTest::addColumn<QString>("text");
     const QString tail = QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
                                         "Press Abort to kill the program.");
-    QTest::newRow("without full stop")
-        << "\"72.5\" is an invalid integer" << "\"72.5\" is an invalid integer." + tail;
-    QTest::newRow("with full stop") << "Disk full." << "Disk full." + tail;
+    QTest::newRow("without full stop") << "\"72.5\" is an invalid integer"
+                                       << "\"72.5\" is an invalid integer." + tail;
+    QTest::newRow("with full stop") << "Disk full."
+                                    << "Disk full." + tail;
 }
 
 void MainWindowTest::generalErrorText()

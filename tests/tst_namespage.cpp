@@ -152,15 +152,21 @@ void NamesPageTest::enterPressesSaveNamesOnlyOnItsPage_data()
     QTest::addColumn<bool>("saves");
 
     const auto none = Qt::KeyboardModifiers();
-    QTest::newRow("name edit") << "shNames" << "edAntName3" << none << true;
-    QTest::newRow("name edit, Shift") << "shNames" << "edAntName3"
-                                      << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
-    QTest::newRow("port list, names shown") << "shNames" << "CommListBox" << none << true;
-    QTest::newRow("page tabs, names shown") << "shNames" << "pcPages" << none << true;
-    QTest::newRow("port list, band limits shown") << "shSegments" << "CommListBox" << none
-                                                  << false;
-    QTest::newRow("message log") << "shNames" << "MsgMemo" << none << false;
-    QTest::newRow("focused Clear button") << "shNames" << "btnClear" << none << false;
+    QTest::newRow("name edit") << "shNames"
+                               << "edAntName3" << none << true;
+    QTest::newRow("name edit, Shift")
+        << "shNames"
+        << "edAntName3" << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+    QTest::newRow("port list, names shown") << "shNames"
+                                            << "CommListBox" << none << true;
+    QTest::newRow("page tabs, names shown") << "shNames"
+                                            << "pcPages" << none << true;
+    QTest::newRow("port list, band limits shown") << "shSegments"
+                                                  << "CommListBox" << none << false;
+    QTest::newRow("message log") << "shNames"
+                                 << "MsgMemo" << none << false;
+    QTest::newRow("focused Clear button") << "shNames"
+                                          << "btnClear" << none << false;
 }
 
 void NamesPageTest::enterPressesSaveNamesOnlyOnItsPage()

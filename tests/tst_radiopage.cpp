@@ -50,9 +50,10 @@ void RadioPageTest::saveSendsTheRecordOfTheControls_data()
     QTest::newRow("[REAT21H020394010001000102]")
         << std::function<void(Ui::TfmMain&)>([](Ui::TfmMain&) {})
         << "[REAT21H020394010001000102]\r";
-    QTest::newRow("lower-case ff accepted") << std::function<void(Ui::TfmMain&)>([](Ui::TfmMain& ui) {
-        ui.edCIV->setText(QStringLiteral("ff"));
-    }) << "[REAT21H0203FF010001000102]\r";
+    QTest::newRow("lower-case ff accepted")
+        << std::function<void(Ui::TfmMain&)>(
+               [](Ui::TfmMain& ui) { ui.edCIV->setText(QStringLiteral("ff")); })
+        << "[REAT21H0203FF010001000102]\r";
     QTest::newRow("other type: no check, FF")
         << std::function<void(Ui::TfmMain&)>([](Ui::TfmMain& ui) {
                ui.cbRadioType->setCurrentIndex(3);
@@ -75,9 +76,8 @@ void RadioPageTest::saveSendsTheRecordOfTheControls_data()
            })
         << "[REAT21H020394010101010402]\r";
     QTest::newRow("typed radio number: address E8")
-        << std::function<void(Ui::TfmMain&)>([](Ui::TfmMain& ui) {
-               ui.cbRadioNumber->setEditText(QStringLiteral("Radio 9"));
-           })
+        << std::function<void(Ui::TfmMain&)>(
+               [](Ui::TfmMain& ui) { ui.cbRadioNumber->setEditText(QStringLiteral("Radio 9")); })
         << "[RE8T21H020394010001000102]\r";
 }
 
@@ -154,8 +154,8 @@ void RadioPageTest::receivedSetupFillsThePage_data()
         << QByteArray("[TA1R00E9H00M010600000000000200]")
         << "Radio setup set to defaults\nRadio configuration received"
         << QVariantList{1, 6, "", false, false, false, false, 2, 0};
-    QTest::newRow("0xA1 group 01 alone") << QByteArray("[TA1R00E9H00M01]")
-                                         << "Radio setup set to defaults" << unchanged;
+    QTest::newRow("0xA1 group 01 alone")
+        << QByteArray("[TA1R00E9H00M01]") << "Radio setup set to defaults" << unchanged;
 }
 
 void RadioPageTest::receivedSetupFillsThePage()
@@ -172,10 +172,14 @@ void RadioPageTest::receivedSetupFillsThePage()
     f.receive(line);
 
     QCOMPARE(ui.MsgMemo->toPlainText(), log);
-    const QVariantList shown = {ui.cbRadioType->currentIndex(), ui.cbBaudRate->currentIndex(),
-                                ui.edCIV->text(),                ui.cbPolling->isChecked(),
-                                ui.cbTimeout->isChecked(),       ui.cbAutoBandChange->isChecked(),
-                                ui.cbMultiSelect->isChecked(),   ui.seSwitch->value(),
+    const QVariantList shown = {ui.cbRadioType->currentIndex(),
+                                ui.cbBaudRate->currentIndex(),
+                                ui.edCIV->text(),
+                                ui.cbPolling->isChecked(),
+                                ui.cbTimeout->isChecked(),
+                                ui.cbAutoBandChange->isChecked(),
+                                ui.cbMultiSelect->isChecked(),
+                                ui.seSwitch->value(),
                                 ui.cbAux->currentIndex()};
     QCOMPARE(shown, page);
     QVERIFY(f.takeFrames().isEmpty());

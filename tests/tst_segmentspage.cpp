@@ -40,19 +40,30 @@ void SegmentsPageTest::receivedLimitFillsItsEdit_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("log");
 
-    QTest::newRow("0xAA 01 07 D0") << QByteArray("[TAAR00E9H00M0107D0]") << "ed160" << "2000"
+    QTest::newRow("0xAA 01 07 D0") << QByteArray("[TAAR00E9H00M0107D0]") << "ed160"
+                                   << "2000"
                                    << "Upper limit for 160M received";
-    QTest::newRow("0xAB 0C D2 F0") << QByteArray("[TABR00E9H00M0CD2F0]") << "ed6" << "54000"
+    QTest::newRow("0xAB 0C D2 F0") << QByteArray("[TABR00E9H00M0CD2F0]") << "ed6"
+                                   << "54000"
                                    << "Upper limit for 6M updated";
-    QTest::newRow("zero") << QByteArray("[TAAR00E9H00M050000]") << "ed40" << "0"
+    QTest::newRow("zero") << QByteArray("[TAAR00E9H00M050000]") << "ed40"
+                          << "0"
                           << "Upper limit for 40M received";
     QTest::newRow("65535 and a fourth byte") << QByteArray("[TAAR00E9H00M07FFFF12]") << "ed20"
-                                             << "65535" << "Upper limit for 20M received";
-    QTest::newRow("two bytes") << QByteArray("[TAAR00E9H00M0107]") << "ed160" << "" << "";
-    QTest::newRow("band 0") << QByteArray("[TAAR00E9H00M0007D0]") << "ed160" << "" << "";
-    QTest::newRow("band 13") << QByteArray("[TAAR00E9H00M0D07D0]") << "ed6" << "" << "";
+                                             << "65535"
+                                             << "Upper limit for 20M received";
+    QTest::newRow("two bytes") << QByteArray("[TAAR00E9H00M0107]") << "ed160"
+                               << ""
+                               << "";
+    QTest::newRow("band 0") << QByteArray("[TAAR00E9H00M0007D0]") << "ed160"
+                            << ""
+                            << "";
+    QTest::newRow("band 13") << QByteArray("[TAAR00E9H00M0D07D0]") << "ed6"
+                             << ""
+                             << "";
     QTest::newRow("same limit twice logs twice")
-        << QByteArray("[TAAR00E9H00M0107D0]\n[TAAR00E9H00M0107D0]") << "ed160" << "2000"
+        << QByteArray("[TAAR00E9H00M0107D0]\n[TAAR00E9H00M0107D0]") << "ed160"
+        << "2000"
         << "Upper limit for 160M received\nUpper limit for 160M received";
 }
 
@@ -77,11 +88,14 @@ void SegmentsPageTest::clickOnALimitWritesTheEntry_data()
     QTest::addColumn<QStringList>("frames");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("OK 7200") << "7200" << "BitBtn1" << QStringList{"[RE9T1CH051C20]\r"} << "";
-    QTest::newRow("OK 07200") << "07200" << "BitBtn1" << QStringList{"[RE9T1CH051C20]\r"} << "";
-    QTest::newRow("Cancel") << "7200" << "BitBtn2" << QStringList{} << "";
-    QTest::newRow("OK 65536") << "65536" << "BitBtn1" << QStringList{}
-                              << "Upper limit must be 0 to 65535 KHz";
+    QTest::newRow("OK 7200") << "7200"
+                             << "BitBtn1" << QStringList{"[RE9T1CH051C20]\r"} << "";
+    QTest::newRow("OK 07200") << "07200"
+                              << "BitBtn1" << QStringList{"[RE9T1CH051C20]\r"} << "";
+    QTest::newRow("Cancel") << "7200"
+                            << "BitBtn2" << QStringList{} << "";
+    QTest::newRow("OK 65536") << "65536"
+                              << "BitBtn1" << QStringList{} << "Upper limit must be 0 to 65535 KHz";
 }
 
 void SegmentsPageTest::clickOnALimitWritesTheEntry()

@@ -5,8 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QTest>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace quor::test {
