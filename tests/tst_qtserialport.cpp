@@ -364,6 +364,7 @@ void QtSerialPortTest::hangUpReleasesDeviceButKeepsPortOpenForTool()
 {
     QFETCH(When, when);
     auto unplugged = std::make_unique<Pty>();
+    Pty replugged; // outlives the port, so its line is not handed out again while the port has it
     QtSerialPort port;
     port.setDevice(unplugged->slavePath());
     Receiver receiver(port);
@@ -395,7 +396,6 @@ void QtSerialPortTest::hangUpReleasesDeviceButKeepsPortOpenForTool()
     unplugged.reset();
     port.close();
     QVERIFY(!port.Active());
-    Pty replugged;
     port.setDevice(replugged.slavePath());
     QVERIFY(port.open());
     QVERIFY(replugged.send("z"));
