@@ -96,8 +96,8 @@ void AntennaPageTest::receivedTableSetsTheSelectors_data()
         << "Antenna configuration updated\nAntenna data received";
     QTest::newRow("0xA3 without data")
         << QByteArray("[TA3R00E9H00M]") << start << "Antenna configuration updated";
-    QTest::newRow("0xA1 group 02") << QByteArray("[TA1R00E9H00M0201020203040506060707]")
-                                   << QList<int>{2, 1, 2, 2, 3, 4, 5, 6, 6, 7, 7, 0}
+    QTest::newRow("0xA1 group 02") << QByteArray("[TA1R00E9H00M020102020304050606070708]")
+                                   << QList<int>{2, 1, 2, 2, 3, 4, 5, 6, 6, 7, 7, 8}
                                    << "Antenna data set to defaults\nAntenna data received";
 }
 

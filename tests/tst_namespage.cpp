@@ -137,7 +137,8 @@ void NamesPageTest::defaultNamesAskFirst()
 
     onNextDialog(clickButton(QStringLiteral("BitBtn2")));
     QTest::mouseClick(f.ui().btnDefaultNames, Qt::LeftButton);
-    QCOMPARE(fileBytes(), QByteArray("; station\r\n[Other]\r\nKey=1\r\n\r\n[Antenna]\r\n"
+    // The comment before the first section is kept, set apart like a section.
+    QCOMPARE(fileBytes(), QByteArray("; station\r\n\r\n[Other]\r\nKey=1\r\n\r\n[Antenna]\r\n"
                                      "Name1=Antenna 1\r\nName2=Antenna 2\r\nName3=Antenna 3\r\n"
                                      "Name4=Antenna 4\r\nName5=Antenna 5\r\nName6=Antenna 6\r\n"
                                      "Name7=Antenna 7\r\nName8=Antenna 8\r\n"));
