@@ -4,6 +4,9 @@
 
 #include "ui_TfmGetFreq.h"
 
+#include <QLineEdit>
+#include <QTimer>
+
 namespace quor {
 
 TfmGetFreq::TfmGetFreq(QWidget* mainWindow)
@@ -15,6 +18,7 @@ TfmGetFreq::TfmGetFreq(QWidget* mainWindow)
     setButtonKind(m_ui->BitBtn1, ButtonKind::OK);
     setButtonKind(m_ui->BitBtn2, ButtonKind::Cancel);
     setCancelButton(m_ui->BitBtn2);
+    connect(m_ui->edFreq, &QLineEdit::textEdited, this, [this] { m_untouched = false; });
 }
 
 TfmGetFreq::~TfmGetFreq() = default;
@@ -24,7 +28,21 @@ void TfmGetFreq::Ask(const QString& bandName, const QString& currentText)
     m_ui->edFreq->setText(currentText);
     m_ui->Label2->setText(QStringLiteral("Enter top limit for ") + bandName);
     m_ui->edFreq->selectAll();
+    m_untouched = true;
     showModal(m_ui->edFreq);
+}
+
+bool TfmGetFreq::event(QEvent* event)
+{
+    // A line edit drops its selection when its window is activated before the edit has the
+    // focus back; select again after that, until the operator has typed.
+    if (event->type() == QEvent::WindowActivate && m_untouched) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_untouched)
+                m_ui->edFreq->selectAll();
+        });
+    }
+    return ModalDialog::event(event);
 }
 
 QString TfmGetFreq::ValueText() const

@@ -25,8 +25,12 @@ public:
     // The edit's text as it stands, untrimmed and possibly empty.
     QString ValueText() const;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TfmGetFreq> m_ui;
+    bool m_untouched = false; // shown by Ask and not typed into yet
 };
 
 } // namespace quor
