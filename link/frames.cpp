@@ -7,6 +7,11 @@ std::uint8_t radioAddressFor(int radioIndex)
     return static_cast<std::uint8_t>(radioIndex + 0xE9);
 }
 
+QString hexByte(std::uint8_t byte)
+{
+    return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+}
+
 QByteArray encodeFrame(std::uint8_t address, std::uint8_t command, const QByteArray& data)
 {
     static constexpr char digits[] = "0123456789ABCDEF";

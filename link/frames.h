@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 
@@ -24,6 +25,25 @@ enum DefaultsGroup : std::uint8_t {
     groupAntennaTable = 0x02,
     groupBandLimits = 0x05,
 };
+
+// Command codes the tool acts on when the controller sends them.
+enum Reply : std::uint8_t {
+    replyBandStatus = 0x13,
+    replyPresence = 0x87,
+    replyDefaultsDone = 0xA1,
+    replyAntennaTable = 0xA2,
+    replyAntennaTableWritten = 0xA3,
+    replyRadioSetup = 0xA8,
+    replyRadioSetupWritten = 0xA9,
+    replyBandLimit = 0xAA,
+    replyBandLimitWritten = 0xAB,
+    replyTurnVfoKnob = 0xC8,
+    replyCivAddressLearned = 0xC9,
+    replyIdentification = 0xCB,
+};
+
+// A byte as two upper-case hexadecimal digits, as frames and the operator see it.
+QString hexByte(std::uint8_t byte);
 
 // Radio address of the radio selected at position `radioIndex` (-1: none selected).
 std::uint8_t radioAddressFor(int radioIndex);

@@ -3,6 +3,7 @@
 
 #include "dialogs/tfmnotifier.h"
 #include "link/bandstatus.h"
+#include "link/frames.h"
 #include "link/serialport.h"
 #include "ui_TfmMain.h"
 
@@ -10,32 +11,9 @@ namespace quor {
 
 namespace {
 
-// Command codes the tool acts on.
-enum Reply : std::uint8_t {
-    replyBandStatus = 0x13,
-    replyPresence = 0x87,
-    replyDefaultsDone = 0xA1,
-    replyAntennaTable = 0xA2,
-    replyAntennaTableWritten = 0xA3,
-    replyRadioSetup = 0xA8,
-    replyRadioSetupWritten = 0xA9,
-    replyBandLimit = 0xAA,
-    replyBandLimitWritten = 0xAB,
-    replyTurnVfoKnob = 0xC8,
-    replyCivAddressLearned = 0xC9,
-    replyIdentification = 0xCB,
-};
-
 constexpr std::uint8_t kPresenceMarker = 4;
-constexpr std::uint8_t kGroupRadioSetup = 0x01;
-constexpr std::uint8_t kGroupAntennaTable = 0x02;
 constexpr int kFirstContactGapTicks = 4;
 constexpr int kIdentificationPanel = 2;
-
-QString twoHexDigits(std::uint8_t byte)
-{
-    return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-}
 
 } // namespace
 
@@ -66,10 +44,10 @@ void TfmMain::ParseData(const QByteArray& line)
     case replyDefaultsDone:
         if (data.isEmpty())
             break;
-        if (std::uint8_t(data[0]) == kGroupRadioSetup) {
+        if (std::uint8_t(data[0]) == groupRadioSetup) {
             appendMessage(QStringLiteral("Radio setup set to defaults"));
             ShowRadioSetup(RxPacket);
-        } else if (std::uint8_t(data[0]) == kGroupAntennaTable) {
+        } else if (std::uint8_t(data[0]) == groupAntennaTable) {
             appendMessage(QStringLiteral("Antenna data set to defaults"));
             ShowAntennaTable(RxPacket);
         }
@@ -124,7 +102,7 @@ void TfmMain::presenceReport()
 
 void TfmMain::notifyCivAddress(const TNetPacket& packet)
 {
-    const QString address = twoHexDigits(std::uint8_t(packet.Data[0]));
+    const QString address = hexByte(std::uint8_t(packet.Data[0]));
     const QString text = QStringLiteral("Icom CI-V address set to ") + address;
     appendMessage(text);
     m_fmNotifier->Notify(text);

@@ -1,5 +1,6 @@
 #include "pages/radiosetup.h"
 
+#include "link/frames.h"
 #include "pages/hexdigit.h"
 
 namespace quor {
@@ -79,9 +80,7 @@ std::optional<RadioSetupFields> applyRadioSetup(const QByteArray& data,
     if (byte(rsBaud) < baudItemCount)
         fields.baudIndex = byte(rsBaud);
     // The radio type shown after the update decides, even when the received one was refused.
-    fields.civText = fields.radioType == kIcomRadioType
-                         ? QStringLiteral("%1").arg(byte(rsCiv), 2, 16, QChar(u'0')).toUpper()
-                         : QString();
+    fields.civText = fields.radioType == kIcomRadioType ? hexByte(byte(rsCiv)) : QString();
     fields.polling = byte(rsPolling) != 0;
     fields.timeout = byte(rsTimeout) != 0;
     fields.autoBandChange = byte(rsAutoBandChange) != 0;

@@ -3,7 +3,7 @@
 
 #include "app/comboselection.h"
 #include "app/generalerror.h"
-#include "app/typinglimitvalidator.h"
+#include "app/typinglimitfilter.h"
 #include "dialogs/tfmconfirm.h"
 #include "link/bands.h"
 #include "pages/antennanames.h"
@@ -24,10 +24,13 @@ constexpr int kNameTypingLimit = 15;
 void TfmMain::setUpNamesPage()
 {
     for (QLineEdit* edit : m_ui->gbNames->findChildren<QLineEdit*>())
-        edit->setValidator(new TypingLimitValidator(kNameTypingLimit, edit));
+        new TypingLimitFilter(kNameTypingLimit, edit);
+    // Drawn as the window's default button; keyPressEvent gives it the Enter key.
+    m_ui->btnSaveNames->setDefault(true);
     m_ui->btnSaveNames->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    m_ui->btnDefaultNames->setIcon(style()->standardIcon(QStyle::SP_DialogIgnoreButton));
-    m_ui->btnGetNames->setIcon(style()->standardIcon(QStyle::SP_DialogRetryButton));
+    // Stand-ins for the ignore and retry icons, which the styles here leave empty.
+    m_ui->btnDefaultNames->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    m_ui->btnGetNames->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
 }
 
 void TfmMain::keyPressEvent(QKeyEvent* event)

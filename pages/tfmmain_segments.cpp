@@ -17,12 +17,6 @@
 
 namespace quor {
 
-namespace {
-
-constexpr std::uint8_t kBandLimitWritten = 0xAB;
-
-} // namespace
-
 void TfmMain::setUpSegmentsPage()
 {
     auto* clicks = new ClickFilter(this);
@@ -69,7 +63,7 @@ void TfmMain::ShowBandLimit(const TNetPacket& packet)
     if (!received)
         return;
     BandLimitEdits[received->band]->setText(QString::number(received->limitKHz));
-    const char* how = packet.Cmd == kBandLimitWritten ? " updated" : " received";
+    const char* how = packet.Cmd == replyBandLimitWritten ? " updated" : " received";
     appendMessage(QStringLiteral("Upper limit for ") +
                   QString::fromLatin1(BandNames[received->band]) + QString::fromLatin1(how));
 }

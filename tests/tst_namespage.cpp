@@ -112,6 +112,8 @@ void NamesPageTest::longNamesShowWholeButTypingStopsAt15()
 
     first->setFocus();
     first->end(false);
+    QTest::keyClicks(first, "XYZ");
+    QCOMPARE(first->text(), QStringLiteral("A very long antenna name"));
     QTest::keyClick(first, Qt::Key_Backspace);
     QCOMPARE(first->text(), QStringLiteral("A very long antenna nam"));
     QTest::mouseClick(f.ui().btnSaveNames, Qt::LeftButton);
@@ -168,6 +170,8 @@ void NamesPageTest::enterPressesSaveNamesOnlyOnItsPage_data()
                                  << "MsgMemo" << none << false;
     QTest::newRow("focused Clear button") << "shNames"
                                           << "btnClear" << none << false;
+    QTest::newRow("focused Set Default Names") << "shNames"
+                                               << "btnDefaultNames" << none << false;
 }
 
 void NamesPageTest::enterPressesSaveNamesOnlyOnItsPage()
@@ -184,9 +188,18 @@ void NamesPageTest::enterPressesSaveNamesOnlyOnItsPage()
     f.fm().appendMessage(QStringLiteral("line"));
     auto* target = f.fm().findChild<QWidget*>(focus);
     target->setFocus();
+    QString asked;
+    if (focus == QStringLiteral("btnDefaultNames")) {
+        onNextDialog([&asked](QWidget* dialog) {
+            asked = dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+            pressKey(Qt::Key_Escape)(dialog);
+        });
+    }
     QTest::keyClick(target, Qt::Key_Return, modifiers);
 
     QCOMPARE(QFile::exists(kFile), saves);
+    if (focus == QStringLiteral("btnDefaultNames"))
+        QCOMPARE(asked, QStringLiteral("Reset antenna names to factory defaults?"));
     if (focus == QStringLiteral("MsgMemo"))
         QCOMPARE(f.ui().MsgMemo->toPlainText(), QStringLiteral("line\n"));
     if (focus == QStringLiteral("btnClear"))
