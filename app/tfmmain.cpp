@@ -94,11 +94,8 @@ void TfmMain::connectHandlers()
     bind(m_ui->btnClear, &QPushButton::clicked, &TfmMain::btnClearClick);
     bind(m_timer1, &QTimer::timeout, &TfmMain::Timer1Timer);
     bind(m_serial.get(), &SerialPort::rxData, &TfmMain::SerialRxData);
-    // Mouse clicks arrive through the event filter; this catches the keyboard.
-    connect(m_ui->CommListBox, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_mouseInPortList)
-            guarded(this, [this] { CommListBoxClick(); });
-    });
+    // Mouse clicks arrive through the event filter, which selects quietly; this is the keyboard.
+    bind(m_ui->CommListBox, &QListWidget::itemSelectionChanged, &TfmMain::CommListBoxClick);
     bind(m_ui->btnLoadRelays, &QPushButton::clicked, &TfmMain::btnRadioLoadClick);
     bind(m_ui->btnRadioSave, &QPushButton::clicked, &TfmMain::btnRadioSaveClick);
     bind(m_ui->btnRadioDefaults, &QPushButton::clicked, &TfmMain::btnRadioDefaultsClick);
@@ -151,17 +148,16 @@ void TfmMain::FormShow()
 
 bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->CommListBox->viewport() && event->type() == QEvent::MouseButtonPress) {
-        m_mouseInPortList = true;
-    } else if (watched == m_ui->CommListBox->viewport() &&
-               event->type() == QEvent::MouseButtonRelease) {
-        // Let the list settle its selection first, then pick once.
-        QTimer::singleShot(0, this, [this] {
-            m_mouseInPortList = false;
-            guarded(this, [this] { CommListBoxClick(); });
-        });
-    }
+    if (watched == m_ui->CommListBox->viewport() && portListMouseEvent(event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfmMain::closeEvent(QCloseEvent* event)
+{
+    // The program ends with this window; a first-contact wait still unwinding must send nothing.
+    m_serial->close();
+    QMainWindow::closeEvent(event);
 }
 
 void TfmMain::appendMessage(const QString& line)

@@ -43,7 +43,6 @@ public:
                        TfmErrorBox* errorBox);
 
     Ui::TfmMain& ui() { return *m_ui; }
-    SerialPort& Serial() { return *m_serial; }
     QTimer& Timer1() { return *m_timer1; }
     LinkClock& clock() { return m_clock; }
     RxAssembler& rx() { return m_rx; }
@@ -105,6 +104,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
@@ -115,6 +115,8 @@ private:
     void setUpNamesPage();
     void setUpSegmentsPage();
     void connectHandlers();
+    // The port list takes its mouse clicks from here; true when the event was used.
+    bool portListMouseEvent(QEvent* event);
     void presenceReport();
     void notifyCivAddress(const TNetPacket& packet);
 
@@ -137,7 +139,6 @@ private:
 
     bool m_shownOnce = false;
     bool m_waiting = false;
-    bool m_mouseInPortList = false;
 };
 
 } // namespace quor

@@ -1,7 +1,14 @@
 // Throughput of the receive path: line assembly, frame parsing and a dispatch that does nothing.
 
+#include "app/startup.h"
+#include "app/tfmmain.h"
 #include "link/packet.h"
 #include "link/rxassembler.h"
+#include "tests/support/fakeserialport.h"
+#include "ui_TfmMain.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QElapsedTimer>
 #include <QList>
@@ -123,10 +130,50 @@ QByteArray randomBytes(int size)
     return bytes;
 }
 
+// The main window's whole received-data event (line assembly, RadioAddress, ParseData and the
+// dispatch) over the fake port, on frames whose displays only touch the status bar and the link.
+void reportMainWindow(const char* name, const QByteArray& stream)
+{
+    auto fake = std::make_unique<test::FakeSerialPort>();
+    test::FakeSerialPort* port = fake.get();
+    fake->ports = {QStringLiteral("ttyBench")};
+    const Tool tool = createTool(std::move(fake));
+    TfmMain& fm = *tool.fmMain;
+    fm.Timer1().stop();
+    fm.RefreshPortList();
+    fm.ui().CommListBox->item(1)->setSelected(true);
+    fm.CommListBoxClick();
+    fm.clock().LinkState = lsConnected; // past first contact, whose waits need the clock
+
+    const QList<QByteArray> reads = split(stream, 4096);
+    QElapsedTimer timer;
+    timer.start();
+    for (const QByteArray& read : reads)
+        port->feed(read);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    std::printf("%-44s %8.1f MB/s  %7.2f ns/byte\n", name,
+                double(stream.size()) / megabyte / seconds, seconds * 1e9 / double(stream.size()));
+}
+
+QByteArray linkStream(int size)
+{
+    const QList<QByteArray> frames = {
+        "[T87R00E9H00M04]\r\n",
+        "[T13R00E9H00M0107000036FA]\r\n",
+        "[TCBR00E9H00M51756F722056616E746973]\r\n",
+        "[T87R00EAH00M04]\r\n",
+    };
+    QByteArray stream;
+    for (int i = 0; stream.size() < size; ++i)
+        stream += frames[i % frames.size()];
+    return stream;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
+    QApplication app(argc, argv);
     const QByteArray frames = realisticStream(32 * megabyte);
     const QByteArray noise = randomBytes(32 * megabyte);
 
@@ -136,6 +183,10 @@ int main()
     reportThroughput("frames, one read", {frames});
     reportThroughput("random bytes, 64-byte reads", split(noise, 64));
     reportThroughput("random bytes, one read", {noise});
+
+    std::printf("\nThe main window's received-data event (8 MB in 4 KB reads)\n");
+    reportMainWindow("presence, band status, identification", linkStream(8 * megabyte));
+    reportMainWindow("random bytes", randomBytes(8 * megabyte));
 
     std::printf("\nText without a carriage return, then one\n");
     const QByteArray kilobyteLine = QByteArray(1024, 'A') + "\r";

@@ -36,16 +36,21 @@ QStringList listSerialPorts()
                          &maxNameChars, &maxDataBytes, nullptr, nullptr) == ERROR_SUCCESS) {
         std::vector<wchar_t> name(maxNameChars + 1);
         std::vector<wchar_t> data(maxDataBytes / sizeof(wchar_t) + 1);
-        for (DWORD i = 0;; ++i) {
+        for (DWORD i = 0;;) {
             DWORD nameChars = DWORD(name.size());
-            DWORD dataBytes = maxDataBytes;
+            DWORD dataBytes = DWORD(data.size() * sizeof(wchar_t));
             DWORD type = 0;
             const LONG rc = RegEnumValueW(key, i, name.data(), &nameChars, nullptr, &type,
                                           reinterpret_cast<BYTE*>(data.data()), &dataBytes);
-            if (rc == ERROR_MORE_DATA)
-                continue; // a value that grew since the key was queried
+            if (rc == ERROR_MORE_DATA) {
+                // The value grew since the key was queried: read it again with more room.
+                name.resize(name.size() * 2);
+                data.resize(data.size() * 2);
+                continue;
+            }
             if (rc != ERROR_SUCCESS)
                 break;
+            ++i;
             if (type == REG_SZ) {
                 const QString text =
                     QString::fromWCharArray(data.data(), int(dataBytes / sizeof(wchar_t)));

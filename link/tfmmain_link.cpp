@@ -2,11 +2,13 @@
 #include "app/tfmmain.h"
 
 #include "app/comboselection.h"
+#include "app/generalerror.h"
 #include "link/frames.h"
 #include "link/serialport.h"
 #include "ui_TfmMain.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace quor {
@@ -65,6 +67,31 @@ void TfmMain::CommListBoxClick()
     m_clock.startSearch();
     m_serial->setBaudRate(BaudTable[m_clock.BaudIndex]);
     m_ui->lblComm->setText(QStringLiteral("Using ") + name);
+}
+
+bool TfmMain::portListMouseEvent(QEvent* event)
+{
+    // Every left click picks once, on release, with the entry under the mouse selected quietly
+    // on press; a click beside the entries keeps the selection, and other buttons do nothing.
+    // The keyboard moves the selection as usual and picks through itemSelectionChanged.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return true;
+    QListWidget* list = m_ui->CommListBox;
+    if (type == QEvent::MouseButtonRelease) {
+        guarded(this, [this] { CommListBoxClick(); });
+        return true;
+    }
+    list->setFocus(Qt::MouseFocusReason);
+    if (QListWidgetItem* item = list->itemAt(mouse->position().toPoint())) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentItem(item);
+    }
+    return true;
 }
 
 void TfmMain::Timer1Timer()

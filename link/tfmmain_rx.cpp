@@ -26,6 +26,7 @@ void TfmMain::ParseData(const QByteArray& line)
 {
     if (line.isEmpty())
         return;
+    // A dropped line leaves the packet cleared; nothing reads the fields it got as far as.
     RxPacket = {};
     const std::optional<TNetPacket> packet = parseFrame(line, RadioAddress());
     if (!packet)

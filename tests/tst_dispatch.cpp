@@ -20,6 +20,24 @@ QString logText(ToolFixture& f)
     return f.ui().MsgMemo->toPlainText();
 }
 
+// Everything a misrouted frame could change: band and frequency panels and the three pages.
+QStringList pagesAndPanels(ToolFixture& f)
+{
+    Ui::TfmMain& ui = f.ui();
+    QStringList state = {f.fm().statusPanel(0).text(),
+                         f.fm().statusPanel(1).text(),
+                         ui.cbRadioType->currentText(),
+                         ui.cbBaudRate->currentText(),
+                         ui.edCIV->text(),
+                         ui.cbAux->currentText(),
+                         ui.seSwitch->text()};
+    for (QCheckBox* box : {ui.cbPolling, ui.cbTimeout, ui.cbAutoBandChange, ui.cbMultiSelect})
+        state << QString::number(box->isChecked());
+    for (int band = 1; band <= 12; ++band)
+        state << f.fm().BandSelectors[band]->currentText() << f.fm().BandLimitEdits[band]->text();
+    return state;
+}
+
 // Closes the modal dialog that opens next with OK, after running `inside` while it is open.
 void answerNextDialog(const std::function<void(QWidget*)>& inside = {})
 {
@@ -50,7 +68,9 @@ private slots:
     void dataArrivingDuringNotificationIsHandledAfterIt();
     void pickDuringFirstContactWaits_data();
     void pickDuringFirstContactWaits();
+    void closingDuringFirstContactSendsNothingMore();
     void bandStatusReachesTheStatusBar();
+    void partialLineSurvivesReopen();
     void garbageNeverDisturbsTheNextFrame();
 };
 
@@ -101,8 +121,11 @@ void DispatchTest::actsOnEachCommandCode()
 
     ToolFixture f;
     f.pick(QStringLiteral("ttyUSB0"));
+    f.ui().edCIV->setText(QStringLiteral("94"));
+    const QStringList before = pagesAndPanels(f);
     f.receive(line);
     QCOMPARE(logText(f), log);
+    QCOMPARE(pagesAndPanels(f), before);
     QCOMPARE(f.fm().statusPanel(2).text(), identification);
     QCOMPARE(f.fm().statusPanel(2).textFormat(), Qt::PlainText);
     QVERIFY(f.port->writes.isEmpty());
@@ -279,6 +302,28 @@ void DispatchTest::pickDuringFirstContactWaits()
     QCOMPARE(afterPick, toNewPort);
 }
 
+void DispatchTest::closingDuringFirstContactSendsNothingMore()
+{
+    ToolFixture f;
+    f.fm().show();
+    f.pick(QStringLiteral("ttyUSB0"));
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (f.ticks == 2) {
+            closer.stop();
+            f.fm().close();
+        }
+    });
+    closer.start(0);
+    {
+        const AutoTicker ticker(f);
+        f.receive(kPresence);
+    }
+    QVERIFY(!f.port->Active());
+    QVERIFY(f.port->frames().filter(QStringLiteral("[RE9T0AH]")).isEmpty());
+    QVERIFY(f.port->frames().filter(QStringLiteral("[RE9T1BH00]")).isEmpty());
+}
+
 void DispatchTest::bandStatusReachesTheStatusBar()
 {
     ToolFixture f;
@@ -297,6 +342,21 @@ void DispatchTest::bandStatusReachesTheStatusBar()
               "00]");
     QCOMPARE(f.fm().statusPanel(0).text(), QStringLiteral("No band"));
     QCOMPARE(f.fm().statusPanel(1).text(), QStringLiteral("No Frequency"));
+}
+
+void DispatchTest::partialLineSurvivesReopen()
+{
+    ToolFixture f;
+    f.pick(QStringLiteral("ttyUSB0"));
+    f.tick(136);
+    f.port->feed("[T8");
+    f.pick(QStringLiteral("ttyUSB0"));
+    QCOMPARE(f.fm().rx().line(), QByteArray("[T8"));
+    f.tick(136);
+    f.receive(kPresence); // joins "[T8" and is dropped
+    QCOMPARE(f.fm().clock().LinkState, qint32(lsDisconnected));
+    f.receive(kPresence);
+    QCOMPARE(f.fm().clock().LinkState, qint32(lsConnected));
 }
 
 void DispatchTest::garbageNeverDisturbsTheNextFrame()

@@ -173,6 +173,8 @@ void MainWindowTest::pickOpensClosesOrFailsSilently()
     QCOMPARE(f.port->opens, opens);
     QCOMPARE(f.port->closes, closes);
     QCOMPARE(f.ui().MsgMemo->toPlainText(), QString());
+    if (!second.isEmpty())
+        QCOMPARE(f.ui().CommListBox->selectedItems().value(0)->text(), second);
     if (open) {
         QCOMPARE(f.port->Device(), second);
         QCOMPARE(f.port->BaudRate(), 57600);
@@ -190,23 +192,45 @@ void MainWindowTest::pickByKeyboardAndByMouse()
     fm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fm));
     QListWidget* list = f.ui().CommListBox;
+    const QPoint usb = list->visualItemRect(list->item(2)).center();
+    const QPoint beside(list->viewport()->width() / 2, list->viewport()->height() - 4);
+    QVERIFY(!list->itemAt(beside));
 
-    const QRect second = list->visualItemRect(list->item(2));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
-    QTRY_COMPARE(f.port->opens, 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, usb);
+    QCOMPARE(f.port->opens, 1);
     QCOMPARE(f.port->Device(), QStringLiteral("ttyUSB0"));
 
-    // A click on the entry that is already selected picks again.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
-    QTRY_COMPARE(f.port->opens, 2);
+    // The entry already selected, and a click beside the entries, pick it again.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, usb);
+    QCOMPARE(f.port->opens, 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, beside);
+    QCOMPARE(f.port->opens, 3);
+    QVERIFY(f.port->Active());
+    QCOMPARE(list->selectedItems().value(0)->text(), QStringLiteral("ttyUSB0"));
+
+    // Only the left button clicks.
+    const QPoint ttyS0 = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, ttyS0);
+    QCOMPARE(f.port->opens, 3);
+    QCOMPARE(list->selectedItems().value(0)->text(), QStringLiteral("ttyUSB0"));
 
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Up);
     QCOMPARE(f.port->Device(), QStringLiteral("ttyS0"));
-    QCOMPARE(f.port->opens, 3);
+    QCOMPARE(f.port->opens, 4);
     QTest::keyClick(list, Qt::Key_Up);
     QVERIFY(!f.port->Active());
     QCOMPARE(f.ui().lblComm->text(), QStringLiteral("No Port Open"));
+
+    // With nothing selected, a click beside the entries closes the port.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, usb);
+    QVERIFY(f.port->Active());
+    {
+        const QSignalBlocker quiet(list);
+        list->clearSelection();
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, beside);
+    QVERIFY(!f.port->Active());
 }
 
 void MainWindowTest::generalErrorText_data()
@@ -239,12 +263,7 @@ void MainWindowTest::handlerErrorShowsTheGeneralBoxAndReturns()
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    bool after = false;
-    guarded(&f.fm(), [&after] {
-        throw Error(QStringLiteral("Broken"));
-        after = true;
-    });
-    QVERIFY(!after);
+    guarded(&f.fm(), [] { throw Error(QStringLiteral("Broken")); });
     QCOMPARE(shown, quor::generalErrorText(QStringLiteral("Broken")));
 }
 
