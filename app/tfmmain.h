@@ -1,8 +1,10 @@
 #pragma once
 
+#include "link/bands.h"
 #include "link/linkclock.h"
 #include "link/packet.h"
 #include "link/rxassembler.h"
+#include "pages/antennatable.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -52,9 +54,9 @@ public:
     TNetPacket RxPacket;
     QStringList PortNames;
     QStringList AntennaNames;
-    std::array<QComboBox*, 13> BandSelectors{};  // positions 1..12 by band number
-    std::array<QLineEdit*, 9> AntNameEdits{};    // positions 1..8 by antenna number
-    std::array<QLineEdit*, 13> BandLimitEdits{}; // positions 1..12 by band number
+    std::array<QComboBox*, kBandCount + 1> BandSelectors{};   // by band number, 1..12
+    std::array<QLineEdit*, kAntennaCount + 1> AntNameEdits{}; // by antenna number, 1..8
+    std::array<QLineEdit*, kBandCount + 1> BandLimitEdits{};  // by band number, 1..12
 
     // Message log.
     void appendMessage(const QString& line);
