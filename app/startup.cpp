@@ -11,24 +11,23 @@
 
 namespace quor {
 
-Tool createTool(std::unique_ptr<SerialPort> serial)
+std::unique_ptr<TfmMain> createTool(std::unique_ptr<SerialPort> serial)
 {
-    Tool tool;
-    tool.fmMain = std::make_unique<TfmMain>(std::move(serial));
-    tool.fmConfirm = new TfmConfirm(tool.fmMain.get());
-    tool.fmGetFreq = new TfmGetFreq(tool.fmMain.get());
-    tool.fmNotifier = new TfmNotifier(tool.fmMain.get());
-    tool.fmErrorBox = new TfmErrorBox(tool.fmMain.get());
-    tool.fmMain->attachDialogs(tool.fmConfirm, tool.fmGetFreq, tool.fmNotifier, tool.fmErrorBox);
-    return tool;
+    auto fmMain = std::make_unique<TfmMain>(std::move(serial));
+    auto* fmConfirm = new TfmConfirm(fmMain.get());
+    auto* fmGetFreq = new TfmGetFreq(fmMain.get());
+    auto* fmNotifier = new TfmNotifier(fmMain.get());
+    auto* fmErrorBox = new TfmErrorBox(fmMain.get());
+    fmMain->attachDialogs(fmConfirm, fmGetFreq, fmNotifier, fmErrorBox);
+    return fmMain;
 }
 
 int runTool(int argc, char* argv[])
 {
     // Qt 6 scales every window to the screen's pixel density from 96 dpi layouts by itself.
     QApplication app(argc, argv);
-    const Tool tool = createTool(std::make_unique<QtSerialPort>());
-    tool.fmMain->show();
+    const std::unique_ptr<TfmMain> fmMain = createTool(std::make_unique<QtSerialPort>());
+    fmMain->show();
     return app.exec();
 }
 

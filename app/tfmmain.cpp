@@ -1,8 +1,8 @@
 #include "app/tfmmain.h"
 
 #include "app/generalerror.h"
-#include "app/radiotypes.h"
 #include "link/serialport.h"
+#include "pages/radiosetup.h"
 #include "ui_TfmMain.h"
 
 #include <QGuiApplication>
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kTickMs = 50;
 constexpr QSize kClientSize(824, 374);
-constexpr std::array<int, 2> kFixedPanelWidths = {75, 100};
+constexpr std::array<int, kIdentificationPanel> kFixedPanelWidths = {75, 100}; // the last stretches
 
 void setPixelFont(QWidget* widget, int pixels)
 {

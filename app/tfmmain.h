@@ -30,6 +30,9 @@ class TfmErrorBox;
 class TfmGetFreq;
 class TfmNotifier;
 
+// The status bar's panels, left to right.
+enum StatusPanel : int { kBandPanel, kFrequencyPanel, kIdentificationPanel, kStatusPanelCount };
+
 // The main window: owns the controls, the link's run-time state and the serial port, and connects
 // the plain link and page code to the widgets. Its handlers carry the names of the events they
 // serve. Everything here runs on the GUI thread.
@@ -48,7 +51,7 @@ public:
     QTimer& Timer1() { return *m_timer1; }
     LinkClock& clock() { return m_clock; }
     RxAssembler& rx() { return m_rx; }
-    QLabel& statusPanel(int index) { return *m_statusPanels.at(index); }
+    QLabel& statusPanel(StatusPanel panel) { return *m_statusPanels.at(panel); }
 
     // Run-time state besides the clock's counters and the receive ring.
     TNetPacket RxPacket;
@@ -129,7 +132,7 @@ private:
     std::unique_ptr<Ui::TfmMain> m_ui;
     std::unique_ptr<SerialPort> m_serial;
     QTimer* m_timer1 = nullptr;
-    std::array<QLabel*, 3> m_statusPanels{};
+    std::array<QLabel*, kStatusPanelCount> m_statusPanels{};
 
     TfmConfirm* m_fmConfirm = nullptr;
     TfmGetFreq* m_fmGetFreq = nullptr;

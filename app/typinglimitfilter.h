@@ -13,12 +13,12 @@ class TypingLimitFilter : public QObject
     Q_OBJECT
 public:
     // Installs itself on edit and is owned by it.
-    TypingLimitFilter(int limit, QLineEdit* edit);
+    explicit TypingLimitFilter(int limit, QLineEdit* edit);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int m_limit;
+    int m_limit = 0;
 };
 
 } // namespace quor

@@ -137,8 +137,8 @@ void reportMainWindow(const char* name, const QByteArray& stream)
     auto fake = std::make_unique<test::FakeSerialPort>();
     test::FakeSerialPort* port = fake.get();
     fake->ports = {QStringLiteral("ttyBench")};
-    const Tool tool = createTool(std::move(fake));
-    TfmMain& fm = *tool.fmMain;
+    const std::unique_ptr<TfmMain> fmMain = createTool(std::move(fake));
+    TfmMain& fm = *fmMain;
     fm.Timer1().stop();
     fm.RefreshPortList();
     fm.ui().CommListBox->item(1)->setSelected(true);
@@ -193,14 +193,14 @@ int main(int argc, char* argv[])
     const double small = nsPerByte(QList<QByteArray>(1024, kilobyteLine));
     const QByteArray megabyteLine = QByteArray(megabyte, 'A') + "\r";
     const double large = nsPerByte({megabyteLine});
-    const double largeInPieces = nsPerByte(split(megabyteLine, 1025));
+    const double largeInChunks = nsPerByte(split(megabyteLine, 1025));
     const QByteArray hugeLine = QByteArray(64 * megabyte, 'A') + "\r";
     const double huge = nsPerByte({hugeLine});
     std::printf("1 KB line, 1024 times                       %7.2f ns/byte\n", small);
     std::printf("1 MB line, one read                         %7.2f ns/byte  (%.2f x 1 KB)\n", large,
                 large / small);
     std::printf("1 MB line, 1 KB reads                       %7.2f ns/byte  (%.2f x 1 KB)\n",
-                largeInPieces, largeInPieces / small);
+                largeInChunks, largeInChunks / small);
     std::printf("64 MB line, one read                        %7.2f ns/byte  (%.2f x 1 KB)\n", huge,
                 huge / small);
     return 0;

@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "app/tfmmain.h"
 #include "link/qtserialport.h"
+#include "tests/support/cputime.h"
 #include "tests/support/pty.h"
 #include "ui_TfmMain.h"
 
@@ -10,8 +11,6 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTimer>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,14 +42,6 @@ Figures measure(int runs, const std::function<void()>& prepare, const std::funct
     return {us[us.size() / 2], us.back()};
 }
 
-double cpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-}
-
 void report(const char* name, const Figures& f)
 {
     std::printf("%-28s median %8.1f us   worst %8.1f us\n", name, f.medianUs, f.worstUs);
@@ -63,8 +54,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int idleSeconds = argc > 1 ? std::atoi(argv[1]) : 20;
 
-    const Tool tool = createTool(std::make_unique<QtSerialPort>());
-    TfmMain& fm = *tool.fmMain;
+    const std::unique_ptr<TfmMain> fmMain = createTool(std::make_unique<QtSerialPort>());
+    TfmMain& fm = *fmMain;
     fm.show();
     fm.Timer1().stop();
     LinkClock& clock = fm.clock();
@@ -105,10 +96,11 @@ int main(int argc, char* argv[])
                                             [&fm] { fm.Timer1Timer(); }));
 
     fm.Timer1().start();
-    const double before = cpuMs();
+    const double before = test::processCpuSeconds();
     QTimer::singleShot(idleSeconds * 1000, &app, &QApplication::quit);
     app.exec();
-    std::printf("idle CPU over %d s, no port open: %.1f ms (%.3f %%)\n", idleSeconds,
-                cpuMs() - before, (cpuMs() - before) / (idleSeconds * 10.0));
+    const double spentMs = (test::processCpuSeconds() - before) * 1e3;
+    std::printf("idle CPU over %d s, no port open: %.1f ms (%.3f %%)\n", idleSeconds, spentMs,
+                spentMs / (idleSeconds * 10.0));
     return 0;
 }

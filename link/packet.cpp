@@ -1,23 +1,29 @@
 #include "link/packet.h"
 
+#include "link/hexdigit.h"
+
 namespace quor {
 
 namespace {
 
+// Frames carry capital digits only; a small a-f counts as no digit.
+std::optional<int> frameDigitValue(char c)
+{
+    if (c >= 'a' && c <= 'f')
+        return std::nullopt;
+    return hexDigitValue(QLatin1Char(c));
+}
+
 bool isHexDigit(char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    return frameDigitValue(c).has_value();
 }
 
 } // namespace
 
 int HexDigitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
+    return frameDigitValue(c).value_or(0);
 }
 
 std::uint8_t HexPairToByte(char high, char low)

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QTimer>
 
 namespace quor {
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::uint8_t kPresenceMarker = 4;
 constexpr int kFirstContactGapTicks = 4;
-constexpr int kIdentificationPanel = 2;
 
 } // namespace
 
@@ -26,7 +25,7 @@ void TfmMain::ParseData(const QByteArray& line)
 {
     if (line.isEmpty())
         return;
-    // A dropped line leaves the packet cleared; nothing reads the fields it got as far as.
+    // Cleared first, so a line that is no frame for this radio leaves no stale packet behind.
     RxPacket = {};
     const std::optional<TNetPacket> packet = parseFrame(line, RadioAddress());
     if (!packet)
@@ -116,8 +115,8 @@ void TfmMain::ShowBandStatus(const TNetPacket& packet)
     if (!text)
         return;
     if (text->band)
-        m_statusPanels[0]->setText(*text->band);
-    m_statusPanels[1]->setText(text->frequency);
+        m_statusPanels[kBandPanel]->setText(*text->band);
+    m_statusPanels[kFrequencyPanel]->setText(text->frequency);
 }
 
 } // namespace quor

@@ -1,7 +1,7 @@
 #include "pages/radiosetup.h"
 
 #include "link/frames.h"
-#include "pages/hexdigit.h"
+#include "link/hexdigit.h"
 
 namespace quor {
 

@@ -3,13 +3,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 namespace quor {
 
 // List positions and ranges of the radio setup record; positions count from 0, -1 is no selection.
-inline constexpr int kRadioTypeCount = 13;
+// Names of the radio types in the order of their protocol values.
+inline constexpr std::array<const char*, 13> RadioTypeNames = {
+    "Undefined", "Band Data", "Icom",   "Kenwood (IF)", "Kenwood (FA)", "Yaesu (IF)", "Yaesu (FA)",
+    "FT-840",    "FT-847",    "FT-920", "FT-1000MP",    "TenTec Orion", "Flex on USB"};
+inline constexpr int kRadioTypeCount = int(RadioTypeNames.size());
 inline constexpr int kIcomRadioType = 2;
 inline constexpr int kAuxModeCount = 5;
 inline constexpr int kSwitchAddressMin = 1;

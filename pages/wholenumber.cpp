@@ -1,6 +1,6 @@
 #include "pages/wholenumber.h"
 
-#include "pages/hexdigit.h"
+#include "link/hexdigit.h"
 
 #include <QStringView>
 

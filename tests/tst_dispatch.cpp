@@ -24,8 +24,8 @@ QString logText(ToolFixture& f)
 QStringList pagesAndPanels(ToolFixture& f)
 {
     Ui::TfmMain& ui = f.ui();
-    QStringList state = {f.fm().statusPanel(0).text(),
-                         f.fm().statusPanel(1).text(),
+    QStringList state = {f.fm().statusPanel(kBandPanel).text(),
+                         f.fm().statusPanel(kFrequencyPanel).text(),
                          ui.cbRadioType->currentText(),
                          ui.cbBaudRate->currentText(),
                          ui.edCIV->text(),
@@ -38,15 +38,12 @@ QStringList pagesAndPanels(ToolFixture& f)
     return state;
 }
 
-// Closes the modal dialog that opens next with OK, after running `inside` while it is open.
-void answerNextDialog(const std::function<void(QWidget*)>& inside = {})
+// Closes the notification that opens next with OK, after running `inside` while it is open.
+void answerNextDialog(const DialogAction& inside)
 {
-    QTimer::singleShot(0, [inside] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
-        if (inside)
-            inside(dialog);
-        QTest::keyClick(dialog, Qt::Key_Return);
+    onNextDialog([inside](QWidget* dialog) {
+        inside(dialog);
+        pressKey(Qt::Key_Return)(dialog);
     });
 }
 
@@ -126,8 +123,8 @@ void DispatchTest::actsOnEachCommandCode()
     f.receive(line);
     QCOMPARE(logText(f), log);
     QCOMPARE(pagesAndPanels(f), before);
-    QCOMPARE(f.fm().statusPanel(2).text(), identification);
-    QCOMPARE(f.fm().statusPanel(2).textFormat(), Qt::PlainText);
+    QCOMPARE(f.fm().statusPanel(kIdentificationPanel).text(), identification);
+    QCOMPARE(f.fm().statusPanel(kIdentificationPanel).textFormat(), Qt::PlainText);
     QVERIFY(f.port->writes.isEmpty());
     QCOMPARE(f.fm().clock().LinkState, qint32(lsSearching));
 }
@@ -330,18 +327,18 @@ void DispatchTest::bandStatusReachesTheStatusBar()
     f.pick(QStringLiteral("ttyUSB0"));
     f.receive("[T13R00E9H00M01070000"
               "36FA]");
-    QCOMPARE(f.fm().statusPanel(0).text(), QStringLiteral("20M"));
-    QCOMPARE(f.fm().statusPanel(1).text(), QStringLiteral("14074 KHz"));
+    QCOMPARE(f.fm().statusPanel(kBandPanel).text(), QStringLiteral("20M"));
+    QCOMPARE(f.fm().statusPanel(kFrequencyPanel).text(), QStringLiteral("14074 KHz"));
 
     // The first byte is the radio number, so radio 2 needs 02 and its own address.
     f.ui().cbRadioNumber->setCurrentIndex(1);
     f.receive("[T13R00EAH00M0100000000"
               "00]");
-    QCOMPARE(f.fm().statusPanel(1).text(), QStringLiteral("14074 KHz"));
+    QCOMPARE(f.fm().statusPanel(kFrequencyPanel).text(), QStringLiteral("14074 KHz"));
     f.receive("[T13R00EAH00M0200000000"
               "00]");
-    QCOMPARE(f.fm().statusPanel(0).text(), QStringLiteral("No band"));
-    QCOMPARE(f.fm().statusPanel(1).text(), QStringLiteral("No Frequency"));
+    QCOMPARE(f.fm().statusPanel(kBandPanel).text(), QStringLiteral("No band"));
+    QCOMPARE(f.fm().statusPanel(kFrequencyPanel).text(), QStringLiteral("No Frequency"));
 }
 
 void DispatchTest::partialLineSurvivesReopen()

@@ -468,10 +468,12 @@ void IniFileTest::failureReportsAndLeavesFileIntact()
     }
     const QStringList entries = dirEntries();
     const QByteArray bytes = fileBytes();
+    // Enter the directory here: a child that drops its rights may not be able to walk the path
+    // down to it, and then only this directory's permissions would no longer be what is tested.
+    if (setup != Setup::workingDirectoryGone)
+        QVERIFY(QDir::setCurrent(dir));
 
     const QString error = attempt(run, [&] {
-        if (setup != Setup::workingDirectoryGone)
-            QDir::setCurrent(dir);
         if (save)
             writeAntennaNames(kSettingsFileName, kNewNames);
         else

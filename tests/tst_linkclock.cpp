@@ -1,10 +1,9 @@
+#include "tests/support/cputime.h"
 #include "tests/support/toolfixture.h"
 #include "ui_TfmMain.h"
 
 #include <QTest>
 #include <QTimer>
-
-#include <sys/resource.h>
 
 #include <map>
 #include <set>
@@ -16,15 +15,6 @@ namespace {
 
 const QString kPoll = QStringLiteral("[RE9T03H]\r");
 const QByteArray kPresence = "[T87R00E9H00M04]";
-
-// Process CPU time in milliseconds.
-double cpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-}
 
 } // namespace
 
@@ -210,9 +200,9 @@ void LinkClockTest::waitTicksKeepsTheEventLoopRunningWithoutSpinning()
     QTimer::singleShot(20, [&otherEventHandled] { otherEventHandled = true; });
     f.fm().Timer1().start();
 
-    const double before = cpuMs();
+    const double before = processCpuSeconds();
     f.fm().WaitTicks(4);
-    const double spent = cpuMs() - before;
+    const double spent = (processCpuSeconds() - before) * 1e3;
 
     QVERIFY(otherEventHandled);
     // Four real ticks take 150..200 ms of wall time; a busy wait would burn all of it.

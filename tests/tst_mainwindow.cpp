@@ -51,10 +51,10 @@ void MainWindowTest::windowAsFirstShown()
     QCOMPARE(ui.ledComm->font().pixelSize(), 11);
     QCOMPARE(ui.lblComm->text(), QStringLiteral("No Port Open"));
     QCOMPARE(ui.MsgMemo->toPlainText(), QString());
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(fm.statusPanel(i).text(), QString());
-    QCOMPARE(fm.statusPanel(0).width(), 75);
-    QCOMPARE(fm.statusPanel(1).width(), 100);
+    for (StatusPanel panel : {kBandPanel, kFrequencyPanel, kIdentificationPanel})
+        QCOMPARE(fm.statusPanel(panel).text(), QString());
+    QCOMPARE(fm.statusPanel(kBandPanel).width(), 75);
+    QCOMPARE(fm.statusPanel(kFrequencyPanel).width(), 100);
     for (QLineEdit* edit : fm.BandLimitEdits)
         QVERIFY(!edit || edit->text().isEmpty());
 
@@ -264,7 +264,8 @@ void MainWindowTest::handlerErrorShowsTheGeneralBoxAndReturns()
         QTest::keyClick(box, Qt::Key_Escape);
     });
     guarded(&f.fm(), [] { throw Error(QStringLiteral("Broken")); });
-    QCOMPARE(shown, quor::generalErrorText(QStringLiteral("Broken")));
+    QCOMPARE(shown, QStringLiteral("Broken.\n\nPress OK to ignore and risk data corruption.\n"
+                                   "Press Abort to kill the program."));
 }
 
 QTEST_MAIN(MainWindowTest)

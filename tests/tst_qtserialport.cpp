@@ -1,4 +1,5 @@
 #include "link/qtserialport.h"
+#include "tests/support/cputime.h"
 #include "tests/support/pty.h"
 
 #include <QDialog>
@@ -43,21 +44,14 @@ private:
     int m_depth = 0;
 };
 
-double cpuSeconds()
-{
-    timespec t = {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
 // Runs the event loop (not a polling wait) and returns the CPU time the process used meanwhile.
 double cpuSecondsWhileIdle(int msecs)
 {
-    const double before = cpuSeconds();
+    const double before = test::processCpuSeconds();
     QEventLoop loop;
     QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
     loop.exec();
-    return cpuSeconds() - before;
+    return test::processCpuSeconds() - before;
 }
 
 enum class Wait { NestedLoop, ModalDialog };
@@ -273,9 +267,11 @@ void QtSerialPortTest::stuckWriteGivesUpAndLeavesNoStaleBytes()
 
     // What the kernel took before the write gave up may still come out; the rest may not.
     QByteArray drained;
-    for (QByteArray chunk = "start"; !chunk.isEmpty(); drained += chunk) {
+    for (int quiet = 0; quiet < 2;) { // two quiet reads in a row: the line has drained
         QTest::qWait(100);
-        chunk = pty.receive();
+        const QByteArray chunk = pty.receive();
+        quiet = chunk.isEmpty() ? quiet + 1 : 0;
+        drained += chunk;
     }
     QVERIFY(drained.size() < frames.size());
     QCOMPARE(drained.count('x'), drained.size());

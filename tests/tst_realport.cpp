@@ -23,16 +23,16 @@ struct RealTool
     RealTool()
     {
         QVERIFY(first.isOpen() && second.isOpen());
-        tool = createTool(std::make_unique<QtSerialPort>());
+        fmMain = createTool(std::make_unique<QtSerialPort>());
         fm().Timer1().stop();
         QListWidget* list = fm().ui().CommListBox;
         const QSignalBlocker quiet(list);
         list->clear();
         list->addItems({QStringLiteral("Disable"), first.slavePath(), second.slavePath()});
     }
-    ~RealTool() { tool.fmMain.reset(); }
+    ~RealTool() { fmMain.reset(); }
 
-    TfmMain& fm() { return *tool.fmMain; }
+    TfmMain& fm() { return *fmMain; }
 
     void tick()
     {
@@ -53,7 +53,7 @@ struct RealTool
 
     Pty first;
     Pty second;
-    Tool tool;
+    std::unique_ptr<TfmMain> fmMain;
     int ticks = 0;
 };
 

@@ -179,15 +179,15 @@ void RxRobustnessTest::readSizesNeverChangeTheLines()
         whole.keepLines = true;
         whole.receive(stream);
 
-        ReceivePath pieces;
-        pieces.keepLines = true;
+        ReceivePath chunked;
+        chunked.keepLines = true;
         for (const QByteArray& read : gen.randomReads(stream))
-            pieces.receive(read);
+            chunked.receive(read);
 
-        QCOMPARE(whole.faults + pieces.faults, 0);
+        QCOMPARE(whole.faults + chunked.faults, 0);
         QVERIFY(!whole.lines.isEmpty());
-        QVERIFY(pieces.lines == whole.lines);
-        expectGoodFrameAfter(pieces);
+        QVERIFY(chunked.lines == whole.lines);
+        expectGoodFrameAfter(chunked);
     }
 }
 

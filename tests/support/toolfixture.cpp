@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace quor::test {
 
@@ -17,14 +18,14 @@ ToolFixture::ToolFixture(const QStringList& ports) : m_previousDir(QDir::current
     auto fake = std::make_unique<FakeSerialPort>();
     fake->ports = ports;
     port = fake.get();
-    tool = createTool(std::move(fake));
-    tool.fmMain->Timer1().stop();
-    tool.fmMain->RefreshPortList();
+    fmMain = createTool(std::move(fake));
+    fmMain->Timer1().stop();
+    fmMain->RefreshPortList();
 }
 
 ToolFixture::~ToolFixture()
 {
-    tool.fmMain.reset();
+    fmMain.reset();
     QDir::setCurrent(m_previousDir);
 }
 
@@ -32,7 +33,7 @@ void ToolFixture::tick(int n)
 {
     for (int i = 0; i < n; ++i) {
         port->stamp = ++ticks;
-        tool.fmMain->Timer1Timer();
+        fmMain->Timer1Timer();
     }
 }
 
@@ -46,7 +47,7 @@ void ToolFixture::pick(const QString& name)
         if (!name.isEmpty() && !found.isEmpty())
             found.first()->setSelected(true);
     }
-    tool.fmMain->CommListBoxClick();
+    fmMain->CommListBoxClick();
 }
 
 void ToolFixture::receive(const QByteArray& lines)
@@ -90,7 +91,7 @@ DialogAction pressKey(Qt::Key key)
 
 DialogAction closeFromTitleBar()
 {
-    return [](QWidget* dialog) { dialog->close(); };
+    return [](QWidget* dialog) { dialog->windowHandle()->close(); };
 }
 
 struct AutoTicker::Impl

@@ -19,8 +19,8 @@ public:
                                                      QStringLiteral("ttyUSB0")});
     ~ToolFixture();
 
-    TfmMain& fm() { return *tool.fmMain; }
-    Ui::TfmMain& ui() { return tool.fmMain->ui(); }
+    TfmMain& fm() { return *fmMain; }
+    Ui::TfmMain& ui() { return fmMain->ui(); }
 
     // Runs n ticks; each is stamped on the fake port's writes.
     void tick(int n = 1);
@@ -32,7 +32,7 @@ public:
     QStringList takeFrames();
 
     FakeSerialPort* port = nullptr;
-    Tool tool;
+    std::unique_ptr<TfmMain> fmMain;
     int ticks = 0;
 
 private:

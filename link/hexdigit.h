@@ -7,7 +7,8 @@
 namespace quor {
 
 // Value of an ASCII hexadecimal digit (0-9, A-F, a-f); nullopt for any other character, so
-// digits of other scripts are refused too.
+// digits of other scripts are refused too. Operator entries take both cases; frames from the
+// controller take capitals only (see HexDigitValue).
 inline std::optional<int> hexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
