@@ -94,17 +94,10 @@ DialogAction closeFromTitleBar()
     return [](QWidget* dialog) { dialog->windowHandle()->close(); };
 }
 
-struct AutoTicker::Impl
+AutoTicker::AutoTicker(ToolFixture& fixture)
 {
-    QTimer timer;
-};
-
-AutoTicker::AutoTicker(ToolFixture& fixture) : m_impl(std::make_unique<Impl>())
-{
-    QObject::connect(&m_impl->timer, &QTimer::timeout, [&fixture] { fixture.tick(); });
-    m_impl->timer.start(0);
+    QObject::connect(&m_timer, &QTimer::timeout, [&fixture] { fixture.tick(); });
+    m_timer.start(0);
 }
-
-AutoTicker::~AutoTicker() = default;
 
 } // namespace quor::test

@@ -5,6 +5,7 @@
 #include "tests/support/fakeserialport.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -55,11 +56,9 @@ class AutoTicker
 {
 public:
     explicit AutoTicker(ToolFixture& fixture);
-    ~AutoTicker();
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> m_impl;
+    QTimer m_timer;
 };
 
 } // namespace quor::test
