@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/error.h"
+#include "pages/error.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "pages/inifile.h"
 
-#include "app/error.h"
+#include "pages/error.h"
 
 #include <QFile>
 #include <QFileInfo>

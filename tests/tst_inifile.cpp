@@ -1,5 +1,5 @@
-#include "app/error.h"
 #include "pages/antennanames.h"
+#include "pages/error.h"
 
 #include <QDir>
 #include <QFile>

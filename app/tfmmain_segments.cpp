@@ -2,7 +2,6 @@
 #include "app/tfmmain.h"
 
 #include "app/clickfilter.h"
-#include "app/error.h"
 #include "app/generalerror.h"
 #include "dialogs/tfmconfirm.h"
 #include "dialogs/tfmerrorbox.h"
@@ -10,6 +9,7 @@
 #include "link/bands.h"
 #include "link/frames.h"
 #include "pages/bandlimit.h"
+#include "pages/error.h"
 #include "pages/wholenumber.h"
 #include "ui_TfmMain.h"
 
