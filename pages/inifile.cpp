@@ -170,7 +170,13 @@ QByteArray IniFile::toBytes() const
             appendLine(entry ? entry->key + u'=' + entry->value : std::get<QString>(line));
         }
     }
-    return encodeText(text, m_encoding);
+    QByteArray bytes = encodeText(text, m_encoding);
+    // Without a mark of its own, text that begins like one (a U+FEFF, or stray bytes opening the
+    // first line) would be read back in another encoding. An empty first line, which every read
+    // skips, keeps it text; files that begin with anything else are written as they were.
+    if (m_encoding == TextEncoding::Utf8 && markedEncoding(bytes) != TextEncoding::Utf8)
+        bytes.prepend("\r\n");
+    return bytes;
 }
 
 void IniFile::store() const

@@ -1,5 +1,6 @@
 #include "pages/antennanames.h"
 #include "pages/error.h"
+#include "pages/inifile.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +129,8 @@ private slots:
     void encodingAndMarkSurviveSave_data();
     void encodingAndMarkSurviveSave();
     void lineBreakInNameStaysInItsEntry();
+    void saveOfOddFileReadsBackAsWritten_data();
+    void saveOfOddFileReadsBackAsWritten();
     void badInputLoadsAndSurvivesSave_data();
     void badInputLoadsAndSurvivesSave();
     void failureReportsAndLeavesFileIntact_data();
@@ -306,6 +309,9 @@ void IniFileTest::saveKeepsTheRestOfTheFile_data()
                kNewNameLines + "\r\n[]\r\nempty=name\r\n";
     QTest::newRow("blank and CR-only lines")
         << QByteArray("\r\n\r\n  \r\r\n\t\n") << "[Antenna]\r\n" + kNewNameLines;
+    QTest::newRow("U+FEFF opens the first line")
+        << QByteArray("\r\n\xef\xbb\xbf[Antenna]\r\nName1=Beam\r\n")
+        << "\r\n\xef\xbb\xbf[Antenna]\r\nName1=Beam\r\n\r\n[Antenna]\r\n" + kNewNameLines;
 }
 
 void IniFileTest::saveKeepsTheRestOfTheFile()
@@ -355,6 +361,76 @@ void IniFileTest::lineBreakInNameStaysInItsEntry()
     names[0] = "A  Name2=Injected [Other]";
     QCOMPARE(readAntennaNames(filePath()), names);
     QCOMPARE(fileBytes().count("\r\n"), 9);
+}
+
+void IniFileTest::saveOfOddFileReadsBackAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("otherKey");
+
+    const auto utf16LE = [](const QString& text) {
+        return withMark("\xff\xfe", QStringConverter::Utf16LE, text);
+    };
+    // A U+FEFF or stray bytes that begin the first line that is not blank.
+    QTest::newRow("CR LF, UTF-8 mark, [Antenna]")
+        << QByteArray("\r\n\xef\xbb\xbf[Antenna]\r\nName1=Beam\r\n") << namesWith() << "absent";
+    QTest::newRow("space, FF FE, CR LF, [Antenna]")
+        << QByteArray(" \xff\xfe\r\n[Antenna]\r\nName1=Beam\r\nName2=Dipole\r\n")
+        << namesWith({{1, "Beam"}, {2, "Dipole"}}) << "absent";
+    QTest::newRow("blank lines, FE FF, [Other]")
+        << QByteArray("\r\n \t\r\n\n\xfe\xff\r\n[Other]\r\nkey=kept\r\n[Antenna]\r\nName3=Beam\r\n")
+        << namesWith({{3, "Beam"}}) << "kept";
+    QTest::newRow("NUL, FF FE, [Antenna] on one line")
+        << QByteArrayLiteral("\x00\xff\xfe[Antenna]\r\nName1=Beam\r\n[Other]\r\nkey=kept\r\n")
+        << namesWith() << "kept";
+    QTest::newRow("DEL, UTF-8 mark alone")
+        << QByteArray("\x7f\xef\xbb\xbf\n[Antenna]\nName2=Dipole\n") << namesWith({{2, "Dipole"}})
+        << "absent";
+    QTest::newRow("U+FEFF inside lines") << QByteArray("[Antenna]\r\nName1=Be\xef\xbb\xbf"
+                                                       "am\r\n[Other]\r\nkey=\xef\xbb\xbf\r\n")
+                                         << namesWith({{1, u"Be\uFEFFam"_s}}) << u"\uFEFF"_s;
+    QTest::newRow("lone CR") << QByteArray("\r[Antenna]\rName1=Beam\r\r[Other]\rkey=kept")
+                             << namesWith({{1, "Beam"}}) << "kept";
+    QTest::newRow("NUL bytes") << QByteArrayLiteral("\x00\x00[Antenna]\x00\r\nName1=Be\x00"
+                                                    "am\r\n\x00\r\n[Other]\r\nkey=\x00kept\x00\r\n")
+                               << namesWith({{1, u"Be\0am"_s}}) << "kept";
+    QTest::newRow("invalid UTF-8")
+        << QByteArray("[Antenna]\r\nName2=\xc3(\xe2\x82\r\n[Other]\r\nkey=\xed\xa0\x80\r\n")
+        << namesWith({{2, u"\xDCC3(\xDCE2\xDC82"_s}}) << u"\xDCED\xDCA0\xDC80"_s;
+    QTest::newRow("UTF-16 LE, odd length")
+        << utf16LE(u"[Antenna]\r\nName1=Beam\r\n[Other]\r\nkey=kept\r\n"_s) + 'x'
+        << namesWith({{1, "Beam"}}) << "kept";
+    QTest::newRow("UTF-16 LE, mark twice")
+        << utf16LE(u"\uFEFF[Antenna]\r\nName1=Beam\r\n[Other]\r\nkey=kept\r\n"_s) << namesWith()
+        << "kept";
+    QTest::newRow("UTF-16 LE, lone surrogates")
+        << utf16LE(u"[Antenna]\r\nName1=\xD800 Beam\r\n[Other]\r\nkey=\xDC80\r\n"_s)
+        << namesWith({{1, u"\xD800 Beam"_s}}) << u"\xDC80"_s;
+}
+
+// Whatever a file holds, a save writes what the next read takes back: the names it set and the
+// other entries as they were, and saving the same names again changes no byte.
+void IniFileTest::saveOfOddFileReadsBackAsWritten()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, names);
+    QFETCH(QString, otherKey);
+    const auto readOtherKey = [this] {
+        return IniFile::open(filePath()).read("Other", "key", "absent");
+    };
+    writeFixture(contents);
+    QCOMPARE(readAntennaNames(filePath()), names);
+    QCOMPARE(readOtherKey(), otherKey);
+
+    names[0] = "Renamed1";
+    writeAntennaNames(filePath(), names);
+    QCOMPARE(readAntennaNames(filePath()), names);
+    QCOMPARE(readOtherKey(), otherKey);
+
+    const QByteArray saved = fileBytes();
+    writeAntennaNames(filePath(), names);
+    QCOMPARE(fileBytes(), saved);
 }
 
 void IniFileTest::badInputLoadsAndSurvivesSave_data()
