@@ -53,9 +53,14 @@ QString unquoted(const QString& value)
     return quoted ? value.sliced(1, value.size() - 2) : value;
 }
 
+Error fileError(const QString& what, const QString& fileName, const QString& reason)
+{
+    return Error(QStringLiteral("%1 \"%2\": %3").arg(what, fileName, reason));
+}
+
 Error fileError(const QString& what, const QString& fileName, const QFileDevice& file)
 {
-    return Error(QStringLiteral("%1 \"%2\": %3").arg(what, fileName, file.errorString()));
+    return fileError(what, fileName, file.errorString());
 }
 
 } // namespace
@@ -63,14 +68,20 @@ Error fileError(const QString& what, const QString& fileName, const QFileDevice&
 IniFile IniFile::open(const QString& fileName)
 {
     IniFile ini(fileName);
-    if (!QFileInfo::exists(fileName))
+    const QString cannotOpen = QStringLiteral("Unable to open file");
+    const QFileInfo info(fileName);
+    if (!info.exists())
         return ini;
+    // Opening a named pipe waits for a writer that may never come, and a device can be endless.
+    // A directory is left to fail in open() with the system's reason.
+    if (!info.isFile() && !info.isDir())
+        throw fileError(cannotOpen, fileName, QStringLiteral("Not a regular file"));
     QFile file(fileName);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw fileError(QStringLiteral("Unable to open file"), fileName, file);
+        throw fileError(cannotOpen, fileName, file);
     DecodedText decoded = decodeText(bytes);
     ini.m_encoding = decoded.encoding;
     ini.parse(decoded.text);

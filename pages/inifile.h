@@ -19,7 +19,8 @@ class IniFile
 {
 public:
     // Reads the whole file when it exists; an absent file gives empty contents. A file that
-    // exists but cannot be read throws Error("Unable to open file \"<name as given>\": <reason>").
+    // exists but cannot be read or is not a regular file throws
+    // Error("Unable to open file \"<name as given>\": <reason>"), without waiting.
     static IniFile open(const QString& fileName);
 
     // The value of the key, without a pair of equal enclosing quotes; defaultValue when the

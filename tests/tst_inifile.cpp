@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,8 +46,9 @@ QByteArray withMark(const QByteArray& mark, QStringConverter::Encoding encoding,
 }
 
 // Where an attempt runs: in this process, or in a child process as an unprivileged user (root
-// ignores permission bits) or with a file size limit that makes every write fail after 16 bytes.
-enum class Run { here, unprivileged, smallFileSizeLimit };
+// ignores permission bits), with a file size limit that makes every write fail after 16 bytes, or
+// killed after a few seconds, so that an attempt that blocks fails the test instead of hanging it.
+enum class Run { here, unprivileged, smallFileSizeLimit, timeLimited };
 
 bool dropPrivileges()
 {
@@ -84,7 +87,13 @@ QString attempt(Run run, const std::function<void()>& operation)
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        const bool prepared = run == Run::unprivileged ? dropPrivileges() : limitFileSize();
+        bool prepared = true;
+        if (run == Run::unprivileged)
+            prepared = dropPrivileges();
+        else if (run == Run::smallFileSizeLimit)
+            prepared = limitFileSize();
+        else
+            alarm(5);
         const QByteArray result =
             prepared ? message().toUtf8() : QByteArrayLiteral("could not restrict the child");
         const bool sent = write(channel[1], result.constData(), result.size()) == result.size();
@@ -96,12 +105,16 @@ QString attempt(Run run, const std::function<void()>& operation)
     const QByteArray result = reader.readAll();
     int status = 0;
     waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        return QStringLiteral("timed out");
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QString::fromUtf8(result)
                                                          : QStringLiteral("child failed");
 }
 
 enum class Setup {
     directoryNamedLikeFile,
+    namedPipe,
+    linkToDevice,
     unreadableFile,
     readOnlyDirectory,
     readOnlyFile,
@@ -123,6 +136,7 @@ private slots:
     void readsNamesByTheRules_data();
     void readsNamesByTheRules();
     void absentFileGivesDefaultsAndCreatesNothing();
+    void linksAreFollowed();
     void newFileHoldsExactlyNineLines();
     void saveKeepsTheRestOfTheFile_data();
     void saveKeepsTheRestOfTheFile();
@@ -168,15 +182,18 @@ void IniFileTest::writeFixture(const QByteArray& bytes) const
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Empty for anything but a regular file: opening a named pipe would wait for a writer.
 QByteArray IniFileTest::fileBytes() const
 {
     QFile file(filePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                      : QByteArray();
 }
 
 QStringList IniFileTest::dirEntries() const
 {
-    return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(m_dir->path())
+        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 void IniFileTest::readsNamesByTheRules_data()
@@ -258,6 +275,23 @@ void IniFileTest::absentFileGivesDefaultsAndCreatesNothing()
 {
     QCOMPARE(readAntennaNames(filePath()), namesWith());
     QCOMPARE(dirEntries(), QStringList());
+}
+
+void IniFileTest::linksAreFollowed()
+{
+    QVERIFY(QFile::link("gone.ini", filePath()));
+    QCOMPARE(readAntennaNames(filePath()), namesWith());
+
+    QVERIFY(QFile::remove(filePath()));
+    const QString target = m_dir->filePath("target.ini");
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Antenna]\r\nName1=Yagi\r\n");
+    file.close();
+    QVERIFY(QFile::link(target, filePath()));
+    QCOMPARE(readAntennaNames(filePath()), namesWith({{1, "Yagi"}}));
+    writeAntennaNames(filePath(), kNewNames);
+    QCOMPARE(readAntennaNames(filePath()), kNewNames);
 }
 
 void IniFileTest::newFileHoldsExactlyNineLines()
@@ -481,22 +515,29 @@ void IniFileTest::failureReportsAndLeavesFileIntact_data()
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("reason"); // empty: the system's wording
 
     const QString cannotOpen = R"(Unable to open file "Quor.ini": )";
     const QString cannotCreate = R"(Unable to create file "Quor.ini": )";
+    const QString cannotWrite = R"(Unable to write file "Quor.ini": )";
+    const QString notRegular = "Not a regular file";
     QTest::newRow("read: a directory named Quor.ini")
-        << Setup::directoryNamedLikeFile << false << cannotOpen;
+        << Setup::directoryNamedLikeFile << false << cannotOpen << "";
     QTest::newRow("save: a directory named Quor.ini")
-        << Setup::directoryNamedLikeFile << true << cannotOpen;
-    QTest::newRow("read: file not readable") << Setup::unreadableFile << false << cannotOpen;
-    QTest::newRow("save: file not readable") << Setup::unreadableFile << true << cannotOpen;
+        << Setup::directoryNamedLikeFile << true << cannotOpen << "";
+    QTest::newRow("read: named pipe") << Setup::namedPipe << false << cannotOpen << notRegular;
+    QTest::newRow("save: named pipe") << Setup::namedPipe << true << cannotOpen << notRegular;
+    QTest::newRow("read: link to /dev/zero")
+        << Setup::linkToDevice << false << cannotOpen << notRegular;
+    QTest::newRow("read: file not readable") << Setup::unreadableFile << false << cannotOpen << "";
+    QTest::newRow("save: file not readable") << Setup::unreadableFile << true << cannotOpen << "";
     QTest::newRow("save: read-only directory, no file")
-        << Setup::readOnlyDirectory << true << cannotCreate;
-    QTest::newRow("save: read-only file") << Setup::readOnlyFile << true << cannotCreate;
+        << Setup::readOnlyDirectory << true << cannotCreate << "";
+    QTest::newRow("save: read-only file") << Setup::readOnlyFile << true << cannotCreate << "";
     QTest::newRow("save: working directory removed")
-        << Setup::workingDirectoryGone << true << cannotCreate;
+        << Setup::workingDirectoryGone << true << cannotCreate << "";
     QTest::newRow("save: write fails halfway")
-        << Setup::writeFailsHalfway << true << R"(Unable to write file "Quor.ini": )";
+        << Setup::writeFailsHalfway << true << cannotWrite << "";
 }
 
 void IniFileTest::failureReportsAndLeavesFileIntact()
@@ -504,6 +545,7 @@ void IniFileTest::failureReportsAndLeavesFileIntact()
     QFETCH(Setup, setup);
     QFETCH(bool, save);
     QFETCH(QString, message);
+    QFETCH(QString, reason);
 
     const QByteArray previous = "[Antenna]\r\nName1=Old\r\n\r\n[Other]\r\nkeep=1\r\n";
     const QString dir = m_dir->path();
@@ -511,6 +553,14 @@ void IniFileTest::failureReportsAndLeavesFileIntact()
     switch (setup) {
     case Setup::directoryNamedLikeFile:
         QVERIFY(QDir(dir).mkdir(kSettingsFileName));
+        break;
+    case Setup::namedPipe:
+        QCOMPARE(mkfifo(QFile::encodeName(filePath()).constData(), 0600), 0);
+        run = Run::timeLimited; // opening it would wait for a writer
+        break;
+    case Setup::linkToDevice:
+        QVERIFY(QFile::link("/dev/zero", filePath()));
+        run = Run::timeLimited; // reading it would never end
         break;
     case Setup::unreadableFile:
         writeFixture(previous);
@@ -557,6 +607,8 @@ void IniFileTest::failureReportsAndLeavesFileIntact()
     });
 
     QVERIFY2(error.startsWith(message) && error.size() > message.size(), qPrintable(error));
+    if (!reason.isEmpty())
+        QCOMPARE(error, message + reason);
     QCOMPARE(dirEntries(), entries);
     QCOMPARE(fileBytes(), bytes);
 }
