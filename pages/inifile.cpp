@@ -53,6 +53,10 @@ QString unquoted(const QString& value)
     return quoted ? value.sliced(1, value.size() - 2) : value;
 }
 
+// Far above any real settings file, and small enough to read and save at once.
+constexpr qint64 kMaxFileSize = 1024 * 1024;
+const QString kTooLarge = QStringLiteral("File too large (over 1 MiB)");
+
 Error fileError(const QString& what, const QString& fileName, const QString& reason)
 {
     return Error(QStringLiteral("%1 \"%2\": %3").arg(what, fileName, reason));
@@ -76,12 +80,16 @@ IniFile IniFile::open(const QString& fileName)
     // A directory is left to fail in open() with the system's reason.
     if (!info.isFile() && !info.isDir())
         throw fileError(cannotOpen, fileName, QStringLiteral("Not a regular file"));
+    if (info.size() > kMaxFileSize)
+        throw fileError(cannotOpen, fileName, kTooLarge);
     QFile file(fileName);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+        bytes = file.read(kMaxFileSize + 1); // one byte more shows a file that has grown since
     if (file.error() != QFileDevice::NoError)
         throw fileError(cannotOpen, fileName, file);
+    if (bytes.size() > kMaxFileSize)
+        throw fileError(cannotOpen, fileName, kTooLarge);
     DecodedText decoded = decodeText(bytes);
     ini.m_encoding = decoded.encoding;
     ini.parse(decoded.text);
@@ -193,6 +201,10 @@ QByteArray IniFile::toBytes() const
 void IniFile::store() const
 {
     const QByteArray bytes = toBytes();
+    // Line ends and added keys make a file grow; one that the next read would refuse must not
+    // take the place of one it can read.
+    if (bytes.size() > kMaxFileSize)
+        throw fileError(QStringLiteral("Unable to write file"), m_fileName, kTooLarge);
     QSaveFile file(m_fileName);
     // Unbuffered, so that a short write fails in write() itself: QSaveFile::commit() misses a
     // failure of its final flush and would put a truncated file in place of the old one.

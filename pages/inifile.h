@@ -19,7 +19,7 @@ class IniFile
 {
 public:
     // Reads the whole file when it exists; an absent file gives empty contents. A file that
-    // exists but cannot be read or is not a regular file throws
+    // exists but cannot be read, is not a regular file or is over 1 MiB throws
     // Error("Unable to open file \"<name as given>\": <reason>"), without waiting.
     static IniFile open(const QString& fileName);
 
@@ -33,7 +33,7 @@ public:
 
     // Replaces the file with the contents in one step, or leaves it untouched and throws Error:
     // "Unable to create file ..." when it cannot be created or overwritten, "Unable to write
-    // file ..." when writing fails on the way (disk full).
+    // file ..." when the contents would be over 1 MiB or writing fails on the way (disk full).
     void store() const;
 
 private:

@@ -115,6 +115,8 @@ enum class Setup {
     directoryNamedLikeFile,
     namedPipe,
     linkToDevice,
+    fileOverLimit,
+    saveWouldGrowOverLimit,
     unreadableFile,
     readOnlyDirectory,
     readOnlyFile,
@@ -260,6 +262,9 @@ void IniFileTest::readsNamesByTheRules_data()
     QTest::newRow("UTF-16 BE with mark")
         << withMark("\xfe\xff", QStringConverter::Utf16BE, u"[Antenna]\r\nName2=Ωmega\r\n"_s)
         << namesWith({{2, u"Ωmega"_s}});
+    QByteArray largest = "[Antenna]\nName1=Yagi\n;";
+    largest.append(1024 * 1024 - largest.size(), 'x');
+    QTest::newRow("1 MiB exactly") << largest << namesWith({{1, "Yagi"}});
 }
 
 void IniFileTest::readsNamesByTheRules()
@@ -482,17 +487,17 @@ void IniFileTest::badInputLoadsAndSurvivesSave_data()
         QByteArrayLiteral("[Other]\r\nkey=\xff\xfe\x00 bin \x80\xc3\r\nName1=\xed\xa0\x80\r\n");
     QTest::newRow("binary") << noise + '\n' + binaryBlock + noise << namesWith() << binaryKept;
 
-    const QByteArray oneLine = QByteArray("[Other]k=v;").repeated(500'000);
-    QTest::newRow("5 MB without line end") << oneLine << namesWith() << oneLine + "\r\n\r\n";
+    const QByteArray oneLine = QByteArray("[Other]k=v;").repeated(90'000);
+    QTest::newRow("990 kB without line end") << oneLine << namesWith() << oneLine + "\r\n\r\n";
 
     QByteArray manyLines = "[Other]\n";
     QByteArray manyLinesKept = "[Other]\r\n";
-    for (int i = 0; i < 200'000; ++i) {
+    for (int i = 0; i < 45'000; ++i) {
         const QByteArray entry = "key" + QByteArray::number(i) + "=value " + QByteArray::number(i);
         manyLines += entry + '\n';
         manyLinesKept += entry + "\r\n";
     }
-    QTest::newRow("5 MB of lines")
+    QTest::newRow("920 kB of lines")
         << manyLines + "[antenna]\nName8=Last\n"
         << namesWith({{8, "Last"}}) << manyLinesKept + "\r\n[antenna]\r\n";
 }
@@ -521,6 +526,7 @@ void IniFileTest::failureReportsAndLeavesFileIntact_data()
     const QString cannotCreate = R"(Unable to create file "Quor.ini": )";
     const QString cannotWrite = R"(Unable to write file "Quor.ini": )";
     const QString notRegular = "Not a regular file";
+    const QString tooLarge = "File too large (over 1 MiB)";
     QTest::newRow("read: a directory named Quor.ini")
         << Setup::directoryNamedLikeFile << false << cannotOpen << "";
     QTest::newRow("save: a directory named Quor.ini")
@@ -529,6 +535,12 @@ void IniFileTest::failureReportsAndLeavesFileIntact_data()
     QTest::newRow("save: named pipe") << Setup::namedPipe << true << cannotOpen << notRegular;
     QTest::newRow("read: link to /dev/zero")
         << Setup::linkToDevice << false << cannotOpen << notRegular;
+    QTest::newRow("read: 1 MiB and a byte")
+        << Setup::fileOverLimit << false << cannotOpen << tooLarge;
+    QTest::newRow("save: 1 MiB and a byte")
+        << Setup::fileOverLimit << true << cannotOpen << tooLarge;
+    QTest::newRow("save: would grow over 1 MiB")
+        << Setup::saveWouldGrowOverLimit << true << cannotWrite << tooLarge;
     QTest::newRow("read: file not readable") << Setup::unreadableFile << false << cannotOpen << "";
     QTest::newRow("save: file not readable") << Setup::unreadableFile << true << cannotOpen << "";
     QTest::newRow("save: read-only directory, no file")
@@ -561,6 +573,14 @@ void IniFileTest::failureReportsAndLeavesFileIntact()
     case Setup::linkToDevice:
         QVERIFY(QFile::link("/dev/zero", filePath()));
         run = Run::timeLimited; // reading it would never end
+        break;
+    case Setup::fileOverLimit:
+        writeFixture(previous);
+        QVERIFY(QFile::resize(filePath(), 1024 * 1024 + 1));
+        break;
+    case Setup::saveWouldGrowOverLimit:
+        // Exactly 1 MiB with LF line ends: readable, but over the limit once written with CR LF.
+        writeFixture("[Other]\n" + QByteArray("k=v\n").repeated((1024 * 1024 - 8) / 4));
         break;
     case Setup::unreadableFile:
         writeFixture(previous);
