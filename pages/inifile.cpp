@@ -53,9 +53,18 @@ QString unquoted(const QString& value)
     return quoted ? value.sliced(1, value.size() - 2) : value;
 }
 
+// Far above any real settings file, and small enough to read and save at once.
+constexpr qint64 kMaxFileSize = 1024 * 1024;
+const QString kTooLarge = QStringLiteral("File too large (over 1 MiB)");
+
+Error fileError(const QString& what, const QString& fileName, const QString& reason)
+{
+    return Error(QStringLiteral("%1 \"%2\": %3").arg(what, fileName, reason));
+}
+
 Error fileError(const QString& what, const QString& fileName, const QFileDevice& file)
 {
-    return Error(QStringLiteral("%1 \"%2\": %3").arg(what, fileName, file.errorString()));
+    return fileError(what, fileName, file.errorString());
 }
 
 } // namespace
@@ -63,14 +72,24 @@ Error fileError(const QString& what, const QString& fileName, const QFileDevice&
 IniFile IniFile::open(const QString& fileName)
 {
     IniFile ini(fileName);
-    if (!QFileInfo::exists(fileName))
+    const QString cannotOpen = QStringLiteral("Unable to open file");
+    const QFileInfo info(fileName);
+    if (!info.exists())
         return ini;
+    // Opening a named pipe waits for a writer that may never come, and a device can be endless.
+    // A directory is left to fail in open() with the system's reason.
+    if (!info.isFile() && !info.isDir())
+        throw fileError(cannotOpen, fileName, QStringLiteral("Not a regular file"));
+    if (info.size() > kMaxFileSize)
+        throw fileError(cannotOpen, fileName, kTooLarge);
     QFile file(fileName);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+        bytes = file.read(kMaxFileSize + 1); // one byte more shows a file that has grown since
     if (file.error() != QFileDevice::NoError)
-        throw fileError(QStringLiteral("Unable to open file"), fileName, file);
+        throw fileError(cannotOpen, fileName, file);
+    if (bytes.size() > kMaxFileSize)
+        throw fileError(cannotOpen, fileName, kTooLarge);
     DecodedText decoded = decodeText(bytes);
     ini.m_encoding = decoded.encoding;
     ini.parse(decoded.text);
@@ -170,12 +189,22 @@ QByteArray IniFile::toBytes() const
             appendLine(entry ? entry->key + u'=' + entry->value : std::get<QString>(line));
         }
     }
-    return encodeText(text, m_encoding);
+    QByteArray bytes = encodeText(text, m_encoding);
+    // Without a mark of its own, text that begins like one (a U+FEFF, or stray bytes opening the
+    // first line) would be read back in another encoding. An empty first line, which every read
+    // skips, keeps it text; files that begin with anything else are written as they were.
+    if (m_encoding == TextEncoding::Utf8 && markedEncoding(bytes) != TextEncoding::Utf8)
+        bytes.prepend("\r\n");
+    return bytes;
 }
 
 void IniFile::store() const
 {
     const QByteArray bytes = toBytes();
+    // Line ends and added keys make a file grow; one that the next read would refuse must not
+    // take the place of one it can read.
+    if (bytes.size() > kMaxFileSize)
+        throw fileError(QStringLiteral("Unable to write file"), m_fileName, kTooLarge);
     QSaveFile file(m_fileName);
     // Unbuffered, so that a short write fails in write() itself: QSaveFile::commit() misses a
     // failure of its final flush and would put a truncated file in place of the old one.

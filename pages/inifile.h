@@ -19,7 +19,8 @@ class IniFile
 {
 public:
     // Reads the whole file when it exists; an absent file gives empty contents. A file that
-    // exists but cannot be read throws Error("Unable to open file \"<name as given>\": <reason>").
+    // exists but cannot be read, is not a regular file or is over 1 MiB throws
+    // Error("Unable to open file \"<name as given>\": <reason>"), without waiting.
     static IniFile open(const QString& fileName);
 
     // The value of the key, without a pair of equal enclosing quotes; defaultValue when the
@@ -32,7 +33,7 @@ public:
 
     // Replaces the file with the contents in one step, or leaves it untouched and throws Error:
     // "Unable to create file ..." when it cannot be created or overwritten, "Unable to write
-    // file ..." when writing fails on the way (disk full).
+    // file ..." when the contents would be over 1 MiB or writing fails on the way (disk full).
     void store() const;
 
 private:

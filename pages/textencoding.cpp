@@ -129,15 +129,31 @@ QByteArray encodeUtf16(const QString& text, bool bigEndian)
 
 } // namespace
 
-DecodedText decodeText(const QByteArray& bytes)
+TextEncoding markedEncoding(const QByteArray& bytes)
 {
     if (startsWith(bytes, kUtf8Mark))
-        return {decodeUtf8(bytes, qsizetype(kUtf8Mark.size())), TextEncoding::Utf8WithMark};
+        return TextEncoding::Utf8WithMark;
     if (startsWith(bytes, kUtf16LEMark))
-        return {decodeUtf16(bytes, false), TextEncoding::Utf16LE};
+        return TextEncoding::Utf16LE;
     if (startsWith(bytes, kUtf16BEMark))
-        return {decodeUtf16(bytes, true), TextEncoding::Utf16BE};
-    return {decodeUtf8(bytes, 0), TextEncoding::Utf8};
+        return TextEncoding::Utf16BE;
+    return TextEncoding::Utf8;
+}
+
+DecodedText decodeText(const QByteArray& bytes)
+{
+    const TextEncoding encoding = markedEncoding(bytes);
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return {decodeUtf8(bytes, 0), encoding};
+    case TextEncoding::Utf8WithMark:
+        return {decodeUtf8(bytes, qsizetype(kUtf8Mark.size())), encoding};
+    case TextEncoding::Utf16LE:
+        return {decodeUtf16(bytes, false), encoding};
+    case TextEncoding::Utf16BE:
+        return {decodeUtf16(bytes, true), encoding};
+    }
+    Q_UNREACHABLE();
 }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding)

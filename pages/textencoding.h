@@ -19,6 +19,9 @@ struct DecodedText
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
+// The encoding whose byte-order mark begins the bytes; Utf8 when they begin with none.
+TextEncoding markedEncoding(const QByteArray& bytes);
+
 // Reads bytes in the encoding their byte-order mark names, UTF-8 without one. Bytes that are not
 // valid UTF-8 and lone UTF-16 surrogates survive decodeText + encodeText unchanged, so a file's
 // foreign or broken parts are written back as they were; only an odd last byte of UTF-16 is not.

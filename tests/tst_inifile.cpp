@@ -1,8 +1,10 @@
 #include "pages/antennanames.h"
 #include "pages/error.h"
+#include "pages/inifile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,8 +46,9 @@ QByteArray withMark(const QByteArray& mark, QStringConverter::Encoding encoding,
 }
 
 // Where an attempt runs: in this process, or in a child process as an unprivileged user (root
-// ignores permission bits) or with a file size limit that makes every write fail after 16 bytes.
-enum class Run { here, unprivileged, smallFileSizeLimit };
+// ignores permission bits), with a file size limit that makes every write fail after 16 bytes, or
+// killed after a few seconds, so that an attempt that blocks fails the test instead of hanging it.
+enum class Run { here, unprivileged, smallFileSizeLimit, timeLimited };
 
 bool dropPrivileges()
 {
@@ -83,7 +87,13 @@ QString attempt(Run run, const std::function<void()>& operation)
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        const bool prepared = run == Run::unprivileged ? dropPrivileges() : limitFileSize();
+        bool prepared = true;
+        if (run == Run::unprivileged)
+            prepared = dropPrivileges();
+        else if (run == Run::smallFileSizeLimit)
+            prepared = limitFileSize();
+        else
+            alarm(5);
         const QByteArray result =
             prepared ? message().toUtf8() : QByteArrayLiteral("could not restrict the child");
         const bool sent = write(channel[1], result.constData(), result.size()) == result.size();
@@ -95,12 +105,18 @@ QString attempt(Run run, const std::function<void()>& operation)
     const QByteArray result = reader.readAll();
     int status = 0;
     waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        return QStringLiteral("timed out");
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QString::fromUtf8(result)
                                                          : QStringLiteral("child failed");
 }
 
 enum class Setup {
     directoryNamedLikeFile,
+    namedPipe,
+    linkToDevice,
+    fileOverLimit,
+    saveWouldGrowOverLimit,
     unreadableFile,
     readOnlyDirectory,
     readOnlyFile,
@@ -122,12 +138,15 @@ private slots:
     void readsNamesByTheRules_data();
     void readsNamesByTheRules();
     void absentFileGivesDefaultsAndCreatesNothing();
+    void linksAreFollowed();
     void newFileHoldsExactlyNineLines();
     void saveKeepsTheRestOfTheFile_data();
     void saveKeepsTheRestOfTheFile();
     void encodingAndMarkSurviveSave_data();
     void encodingAndMarkSurviveSave();
     void lineBreakInNameStaysInItsEntry();
+    void saveOfOddFileReadsBackAsWritten_data();
+    void saveOfOddFileReadsBackAsWritten();
     void badInputLoadsAndSurvivesSave_data();
     void badInputLoadsAndSurvivesSave();
     void failureReportsAndLeavesFileIntact_data();
@@ -165,15 +184,18 @@ void IniFileTest::writeFixture(const QByteArray& bytes) const
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Empty for anything but a regular file: opening a named pipe would wait for a writer.
 QByteArray IniFileTest::fileBytes() const
 {
     QFile file(filePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                      : QByteArray();
 }
 
 QStringList IniFileTest::dirEntries() const
 {
-    return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(m_dir->path())
+        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 void IniFileTest::readsNamesByTheRules_data()
@@ -240,6 +262,9 @@ void IniFileTest::readsNamesByTheRules_data()
     QTest::newRow("UTF-16 BE with mark")
         << withMark("\xfe\xff", QStringConverter::Utf16BE, u"[Antenna]\r\nName2=Ωmega\r\n"_s)
         << namesWith({{2, u"Ωmega"_s}});
+    QByteArray largest = "[Antenna]\nName1=Yagi\n;";
+    largest.append(1024 * 1024 - largest.size(), 'x');
+    QTest::newRow("1 MiB exactly") << largest << namesWith({{1, "Yagi"}});
 }
 
 void IniFileTest::readsNamesByTheRules()
@@ -255,6 +280,23 @@ void IniFileTest::absentFileGivesDefaultsAndCreatesNothing()
 {
     QCOMPARE(readAntennaNames(filePath()), namesWith());
     QCOMPARE(dirEntries(), QStringList());
+}
+
+void IniFileTest::linksAreFollowed()
+{
+    QVERIFY(QFile::link("gone.ini", filePath()));
+    QCOMPARE(readAntennaNames(filePath()), namesWith());
+
+    QVERIFY(QFile::remove(filePath()));
+    const QString target = m_dir->filePath("target.ini");
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Antenna]\r\nName1=Yagi\r\n");
+    file.close();
+    QVERIFY(QFile::link(target, filePath()));
+    QCOMPARE(readAntennaNames(filePath()), namesWith({{1, "Yagi"}}));
+    writeAntennaNames(filePath(), kNewNames);
+    QCOMPARE(readAntennaNames(filePath()), kNewNames);
 }
 
 void IniFileTest::newFileHoldsExactlyNineLines()
@@ -306,6 +348,9 @@ void IniFileTest::saveKeepsTheRestOfTheFile_data()
                kNewNameLines + "\r\n[]\r\nempty=name\r\n";
     QTest::newRow("blank and CR-only lines")
         << QByteArray("\r\n\r\n  \r\r\n\t\n") << "[Antenna]\r\n" + kNewNameLines;
+    QTest::newRow("U+FEFF opens the first line")
+        << QByteArray("\r\n\xef\xbb\xbf[Antenna]\r\nName1=Beam\r\n")
+        << "\r\n\xef\xbb\xbf[Antenna]\r\nName1=Beam\r\n\r\n[Antenna]\r\n" + kNewNameLines;
 }
 
 void IniFileTest::saveKeepsTheRestOfTheFile()
@@ -357,6 +402,76 @@ void IniFileTest::lineBreakInNameStaysInItsEntry()
     QCOMPARE(fileBytes().count("\r\n"), 9);
 }
 
+void IniFileTest::saveOfOddFileReadsBackAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("otherKey");
+
+    const auto utf16LE = [](const QString& text) {
+        return withMark("\xff\xfe", QStringConverter::Utf16LE, text);
+    };
+    // A U+FEFF or stray bytes that begin the first line that is not blank.
+    QTest::newRow("CR LF, UTF-8 mark, [Antenna]")
+        << QByteArray("\r\n\xef\xbb\xbf[Antenna]\r\nName1=Beam\r\n") << namesWith() << "absent";
+    QTest::newRow("space, FF FE, CR LF, [Antenna]")
+        << QByteArray(" \xff\xfe\r\n[Antenna]\r\nName1=Beam\r\nName2=Dipole\r\n")
+        << namesWith({{1, "Beam"}, {2, "Dipole"}}) << "absent";
+    QTest::newRow("blank lines, FE FF, [Other]")
+        << QByteArray("\r\n \t\r\n\n\xfe\xff\r\n[Other]\r\nkey=kept\r\n[Antenna]\r\nName3=Beam\r\n")
+        << namesWith({{3, "Beam"}}) << "kept";
+    QTest::newRow("NUL, FF FE, [Antenna] on one line")
+        << QByteArrayLiteral("\x00\xff\xfe[Antenna]\r\nName1=Beam\r\n[Other]\r\nkey=kept\r\n")
+        << namesWith() << "kept";
+    QTest::newRow("DEL, UTF-8 mark alone")
+        << QByteArray("\x7f\xef\xbb\xbf\n[Antenna]\nName2=Dipole\n") << namesWith({{2, "Dipole"}})
+        << "absent";
+    QTest::newRow("U+FEFF inside lines") << QByteArray("[Antenna]\r\nName1=Be\xef\xbb\xbf"
+                                                       "am\r\n[Other]\r\nkey=\xef\xbb\xbf\r\n")
+                                         << namesWith({{1, u"Be\uFEFFam"_s}}) << u"\uFEFF"_s;
+    QTest::newRow("lone CR") << QByteArray("\r[Antenna]\rName1=Beam\r\r[Other]\rkey=kept")
+                             << namesWith({{1, "Beam"}}) << "kept";
+    QTest::newRow("NUL bytes") << QByteArrayLiteral("\x00\x00[Antenna]\x00\r\nName1=Be\x00"
+                                                    "am\r\n\x00\r\n[Other]\r\nkey=\x00kept\x00\r\n")
+                               << namesWith({{1, u"Be\0am"_s}}) << "kept";
+    QTest::newRow("invalid UTF-8")
+        << QByteArray("[Antenna]\r\nName2=\xc3(\xe2\x82\r\n[Other]\r\nkey=\xed\xa0\x80\r\n")
+        << namesWith({{2, u"\xDCC3(\xDCE2\xDC82"_s}}) << u"\xDCED\xDCA0\xDC80"_s;
+    QTest::newRow("UTF-16 LE, odd length")
+        << utf16LE(u"[Antenna]\r\nName1=Beam\r\n[Other]\r\nkey=kept\r\n"_s) + 'x'
+        << namesWith({{1, "Beam"}}) << "kept";
+    QTest::newRow("UTF-16 LE, mark twice")
+        << utf16LE(u"\uFEFF[Antenna]\r\nName1=Beam\r\n[Other]\r\nkey=kept\r\n"_s) << namesWith()
+        << "kept";
+    QTest::newRow("UTF-16 LE, lone surrogates")
+        << utf16LE(u"[Antenna]\r\nName1=\xD800 Beam\r\n[Other]\r\nkey=\xDC80\r\n"_s)
+        << namesWith({{1, u"\xD800 Beam"_s}}) << u"\xDC80"_s;
+}
+
+// Whatever a file holds, a save writes what the next read takes back: the names it set and the
+// other entries as they were, and saving the same names again changes no byte.
+void IniFileTest::saveOfOddFileReadsBackAsWritten()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, names);
+    QFETCH(QString, otherKey);
+    const auto readOtherKey = [this] {
+        return IniFile::open(filePath()).read("Other", "key", "absent");
+    };
+    writeFixture(contents);
+    QCOMPARE(readAntennaNames(filePath()), names);
+    QCOMPARE(readOtherKey(), otherKey);
+
+    names[0] = "Renamed1";
+    writeAntennaNames(filePath(), names);
+    QCOMPARE(readAntennaNames(filePath()), names);
+    QCOMPARE(readOtherKey(), otherKey);
+
+    const QByteArray saved = fileBytes();
+    writeAntennaNames(filePath(), names);
+    QCOMPARE(fileBytes(), saved);
+}
+
 void IniFileTest::badInputLoadsAndSurvivesSave_data()
 {
     QTest::addColumn<QByteArray>("contents");
@@ -372,17 +487,17 @@ void IniFileTest::badInputLoadsAndSurvivesSave_data()
         QByteArrayLiteral("[Other]\r\nkey=\xff\xfe\x00 bin \x80\xc3\r\nName1=\xed\xa0\x80\r\n");
     QTest::newRow("binary") << noise + '\n' + binaryBlock + noise << namesWith() << binaryKept;
 
-    const QByteArray oneLine = QByteArray("[Other]k=v;").repeated(500'000);
-    QTest::newRow("5 MB without line end") << oneLine << namesWith() << oneLine + "\r\n\r\n";
+    const QByteArray oneLine = QByteArray("[Other]k=v;").repeated(90'000);
+    QTest::newRow("990 kB without line end") << oneLine << namesWith() << oneLine + "\r\n\r\n";
 
     QByteArray manyLines = "[Other]\n";
     QByteArray manyLinesKept = "[Other]\r\n";
-    for (int i = 0; i < 200'000; ++i) {
+    for (int i = 0; i < 45'000; ++i) {
         const QByteArray entry = "key" + QByteArray::number(i) + "=value " + QByteArray::number(i);
         manyLines += entry + '\n';
         manyLinesKept += entry + "\r\n";
     }
-    QTest::newRow("5 MB of lines")
+    QTest::newRow("920 kB of lines")
         << manyLines + "[antenna]\nName8=Last\n"
         << namesWith({{8, "Last"}}) << manyLinesKept + "\r\n[antenna]\r\n";
 }
@@ -405,22 +520,36 @@ void IniFileTest::failureReportsAndLeavesFileIntact_data()
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("reason"); // empty: the system's wording
 
     const QString cannotOpen = R"(Unable to open file "Quor.ini": )";
     const QString cannotCreate = R"(Unable to create file "Quor.ini": )";
+    const QString cannotWrite = R"(Unable to write file "Quor.ini": )";
+    const QString notRegular = "Not a regular file";
+    const QString tooLarge = "File too large (over 1 MiB)";
     QTest::newRow("read: a directory named Quor.ini")
-        << Setup::directoryNamedLikeFile << false << cannotOpen;
+        << Setup::directoryNamedLikeFile << false << cannotOpen << "";
     QTest::newRow("save: a directory named Quor.ini")
-        << Setup::directoryNamedLikeFile << true << cannotOpen;
-    QTest::newRow("read: file not readable") << Setup::unreadableFile << false << cannotOpen;
-    QTest::newRow("save: file not readable") << Setup::unreadableFile << true << cannotOpen;
+        << Setup::directoryNamedLikeFile << true << cannotOpen << "";
+    QTest::newRow("read: named pipe") << Setup::namedPipe << false << cannotOpen << notRegular;
+    QTest::newRow("save: named pipe") << Setup::namedPipe << true << cannotOpen << notRegular;
+    QTest::newRow("read: link to /dev/zero")
+        << Setup::linkToDevice << false << cannotOpen << notRegular;
+    QTest::newRow("read: 1 MiB and a byte")
+        << Setup::fileOverLimit << false << cannotOpen << tooLarge;
+    QTest::newRow("save: 1 MiB and a byte")
+        << Setup::fileOverLimit << true << cannotOpen << tooLarge;
+    QTest::newRow("save: would grow over 1 MiB")
+        << Setup::saveWouldGrowOverLimit << true << cannotWrite << tooLarge;
+    QTest::newRow("read: file not readable") << Setup::unreadableFile << false << cannotOpen << "";
+    QTest::newRow("save: file not readable") << Setup::unreadableFile << true << cannotOpen << "";
     QTest::newRow("save: read-only directory, no file")
-        << Setup::readOnlyDirectory << true << cannotCreate;
-    QTest::newRow("save: read-only file") << Setup::readOnlyFile << true << cannotCreate;
+        << Setup::readOnlyDirectory << true << cannotCreate << "";
+    QTest::newRow("save: read-only file") << Setup::readOnlyFile << true << cannotCreate << "";
     QTest::newRow("save: working directory removed")
-        << Setup::workingDirectoryGone << true << cannotCreate;
+        << Setup::workingDirectoryGone << true << cannotCreate << "";
     QTest::newRow("save: write fails halfway")
-        << Setup::writeFailsHalfway << true << R"(Unable to write file "Quor.ini": )";
+        << Setup::writeFailsHalfway << true << cannotWrite << "";
 }
 
 void IniFileTest::failureReportsAndLeavesFileIntact()
@@ -428,6 +557,7 @@ void IniFileTest::failureReportsAndLeavesFileIntact()
     QFETCH(Setup, setup);
     QFETCH(bool, save);
     QFETCH(QString, message);
+    QFETCH(QString, reason);
 
     const QByteArray previous = "[Antenna]\r\nName1=Old\r\n\r\n[Other]\r\nkeep=1\r\n";
     const QString dir = m_dir->path();
@@ -435,6 +565,22 @@ void IniFileTest::failureReportsAndLeavesFileIntact()
     switch (setup) {
     case Setup::directoryNamedLikeFile:
         QVERIFY(QDir(dir).mkdir(kSettingsFileName));
+        break;
+    case Setup::namedPipe:
+        QCOMPARE(mkfifo(QFile::encodeName(filePath()).constData(), 0600), 0);
+        run = Run::timeLimited; // opening it would wait for a writer
+        break;
+    case Setup::linkToDevice:
+        QVERIFY(QFile::link("/dev/zero", filePath()));
+        run = Run::timeLimited; // reading it would never end
+        break;
+    case Setup::fileOverLimit:
+        writeFixture(previous);
+        QVERIFY(QFile::resize(filePath(), 1024 * 1024 + 1));
+        break;
+    case Setup::saveWouldGrowOverLimit:
+        // Exactly 1 MiB with LF line ends: readable, but over the limit once written with CR LF.
+        writeFixture("[Other]\n" + QByteArray("k=v\n").repeated((1024 * 1024 - 8) / 4));
         break;
     case Setup::unreadableFile:
         writeFixture(previous);
@@ -481,6 +627,8 @@ void IniFileTest::failureReportsAndLeavesFileIntact()
     });
 
     QVERIFY2(error.startsWith(message) && error.size() > message.size(), qPrintable(error));
+    if (!reason.isEmpty())
+        QCOMPARE(error, message + reason);
     QCOMPARE(dirEntries(), entries);
     QCOMPARE(fileBytes(), bytes);
 }
