@@ -4,11 +4,15 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <limits>
 
 namespace quor {
 
 TypingLimitFilter::TypingLimitFilter(int limit, QLineEdit* edit) : QObject(edit), m_limit(limit)
 {
+    // The edit's own limit would cut a longer name that the program puts in; this filter is the
+    // limit, and it binds typing only.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->installEventFilter(this);
 }
 

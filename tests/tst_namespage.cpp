@@ -57,6 +57,7 @@ private slots:
     void withoutFileTheDefaultsShowAndNoFileIsMade();
     void saveWritesTheNineLinesAndReloads();
     void longNamesShowWholeButTypingStopsAt15();
+    void nameLongerThanALineEditsDefaultLimitIsSavedWhole();
     void defaultNamesAskFirst();
     void enterPressesSaveNamesOnlyOnItsPage_data();
     void enterPressesSaveNamesOnlyOnItsPage();
@@ -118,6 +119,17 @@ void NamesPageTest::longNamesShowWholeButTypingStopsAt15()
     QCOMPARE(first->text(), QStringLiteral("A very long antenna nam"));
     QTest::mouseClick(f.ui().btnSaveNames, Qt::LeftButton);
     QVERIFY(fileBytes().contains("Name1=A very long antenna nam\r\n"));
+}
+
+void NamesPageTest::nameLongerThanALineEditsDefaultLimitIsSavedWhole()
+{
+    ToolFixture f;
+    const QByteArray name(40000, 'N'); // a line edit keeps 32767 characters unless told otherwise
+    writeFile("[Antenna]\r\nName5=" + name + "\r\n");
+    QTest::mouseClick(f.ui().btnGetNames, Qt::LeftButton);
+    QCOMPARE(f.fm().AntNameEdits[5]->text().size(), name.size());
+    QTest::mouseClick(f.ui().btnSaveNames, Qt::LeftButton);
+    QVERIFY(fileBytes().contains("\r\nName5=" + name + "\r\n"));
 }
 
 void NamesPageTest::defaultNamesAskFirst()
