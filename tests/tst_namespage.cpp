@@ -3,8 +3,10 @@
 #include "tests/support/toolfixture.h"
 #include "ui_TfmMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -64,6 +66,7 @@ private slots:
     void defaultNamesAskFirst();
     void enterPressesSaveNamesOnlyOnItsPage_data();
     void enterPressesSaveNamesOnlyOnItsPage();
+    void heldEnterSavesOncePerPress();
     void unreadableFileChangesNothing();
     void failedSaveKeepsTypedTextAndOldNames();
 };
@@ -275,6 +278,31 @@ void NamesPageTest::enterPressesSaveNamesOnlyOnItsPage()
         QCOMPARE(f.ui().MsgMemo->toPlainText(), QStringLiteral("line\n"));
     if (focus == QStringLiteral("btnClear"))
         QCOMPARE(f.ui().MsgMemo->toPlainText(), QString());
+}
+
+void NamesPageTest::heldEnterSavesOncePerPress()
+{
+    ToolFixture f;
+    f.fm().show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.fm()));
+    f.ui().pcPages->setCurrentWidget(f.ui().shNames);
+    QLineEdit* edit = f.fm().AntNameEdits[1];
+    edit->setFocus();
+
+    QTest::keyPress(edit, Qt::Key_Return);
+    QVERIFY(fileBytes().contains("Name1=Antenna 1\r\n"));
+    edit->setText(QStringLiteral("Yagi"));
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                         true);
+        QApplication::sendEvent(edit, &repeat);
+    }
+    QVERIFY(fileBytes().contains("Name1=Antenna 1\r\n"));
+    QCOMPARE(edit->text(), QStringLiteral("Yagi"));
+
+    QTest::keyRelease(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(fileBytes().contains("Name1=Yagi\r\n"));
 }
 
 void NamesPageTest::unreadableFileChangesNothing()
