@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace quor {
@@ -162,7 +164,19 @@ void TfmMain::closeEvent(QCloseEvent* event)
 
 void TfmMain::appendMessage(const QString& line)
 {
+    // The tool's lines stay out of the undo history: it would grow with every line kept or
+    // dropped, and Ctrl+Z would take back lines the operator never typed. The operator's own
+    // typing stays undoable until the next line arrives.
+    QTextDocument* log = m_ui->MsgMemo->document();
+    log->setUndoRedoEnabled(false);
     m_ui->MsgMemo->appendPlainText(line);
+    if (log->blockCount() > kLogLines) {
+        QTextCursor oldest(log);
+        oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                            log->blockCount() - kLogLines);
+        oldest.removeSelectedText();
+    }
+    log->setUndoRedoEnabled(true);
     QScrollBar* bar = m_ui->MsgMemo->verticalScrollBar();
     bar->setValue(bar->maximum());
 }

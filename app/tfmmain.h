@@ -61,7 +61,8 @@ public:
     std::array<QLineEdit*, kAntennaCount + 1> AntNameEdits{}; // by antenna number, 1..8
     std::array<QLineEdit*, kBandCount + 1> BandLimitEdits{};  // by band number, 1..12
 
-    // Message log.
+    // Message log; it keeps the newest kLogLines lines.
+    static constexpr int kLogLines = 10000;
     void appendMessage(const QString& line);
     void btnClearClick();
 

@@ -40,7 +40,9 @@ void TfmMain::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (enter && plain && m_ui->pcPages->currentWidget() == m_ui->shNames) {
-        guarded(this, [this] { btnSaveNamesClick(); });
+        // One save per press: a held key must not rewrite the file at the repeat rate.
+        if (!event->isAutoRepeat())
+            guarded(this, [this] { btnSaveNamesClick(); });
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -14,14 +14,17 @@ namespace quor {
 
 namespace {
 
-// Turns typed letters into capitals as they are typed; takes every text.
+// Turns typed letters into capitals as they are typed; takes every text. A letter may grow on the
+// way (a sharp s becomes SS), so the cursor moves with the text before it.
 class UpperCaseValidator : public QValidator
 {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
-        input = input.toUpper();
+        const QString head = input.left(pos).toUpper();
+        input = head + input.mid(pos).toUpper();
+        pos = int(head.size());
         return Acceptable;
     }
 };

@@ -1,30 +1,30 @@
 #include "app/typinglimitfilter.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
+#include <limits>
 
 namespace quor {
 
-TypingLimitFilter::TypingLimitFilter(int limit, QLineEdit* edit) : QObject(edit), m_limit(limit)
+TypingLimitFilter::TypingLimitFilter(int limit, QLineEdit* edit)
+    : TypedTextFilter(edit), m_limit(limit)
 {
-    edit->installEventFilter(this);
+    // The edit's own limit would cut a longer name that the program puts in; this filter is the
+    // limit, and it binds typing only.
+    edit->setMaxLength(std::numeric_limits<int>::max());
 }
 
-bool TypingLimitFilter::eventFilter(QObject* watched, QEvent* event)
+QString TypingLimitFilter::admitted(const QString& typed, qsizetype before, qsizetype kept) const
 {
-    if (event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        const bool printable =
-            std::any_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.isPrint(); });
-        const auto* edit = static_cast<QLineEdit*>(watched);
-        const qsizetype before = edit->text().size();
-        const qsizetype after = before - edit->selectedText().size() + typed.size();
-        if (printable && after > m_limit && after > before)
-            return true;
-    }
-    return QObject::eventFilter(watched, event);
+    // Typing may go up to the limit, or up to the text's old length when that is longer.
+    const qsizetype room = std::max<qsizetype>(m_limit, before) - kept;
+    if (typed.size() <= room)
+        return typed;
+    qsizetype cut = room;
+    if (cut > 0 && typed.at(cut - 1).isHighSurrogate())
+        --cut;
+    return typed.left(cut);
 }
 
 } // namespace quor

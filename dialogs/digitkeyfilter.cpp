@@ -1,29 +1,17 @@
 #include "dialogs/digitkeyfilter.h"
 
-#include <QKeyEvent>
-#include <QWidget>
-
-#include <algorithm>
-
 namespace quor {
 
-DigitKeyFilter::DigitKeyFilter(QWidget* edit) : QObject(edit)
-{
-    edit->installEventFilter(this);
-}
+DigitKeyFilter::DigitKeyFilter(QLineEdit* edit) : TypedTextFilter(edit) {}
 
-bool DigitKeyFilter::eventFilter(QObject* watched, QEvent* event)
+QString DigitKeyFilter::admitted(const QString& typed, qsizetype, qsizetype) const
 {
-    if (event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        const bool printable =
-            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
-        const bool digits =
-            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (printable && !digits)
-            return true;
+    QString digits;
+    for (const QChar c : typed) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
     }
-    return QObject::eventFilter(watched, event);
+    return digits;
 }
 
 } // namespace quor

@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QObject>
-
-class QWidget;
+#include "dialogs/typedtextfilter.h"
 
 namespace quor {
 
-// Lets only digit keystrokes through to an edit; editing and navigation keys pass, every other
-// printable key is swallowed. It judges keystrokes only, never the edit's text. GUI thread only.
-class DigitKeyFilter : public QObject
+// Lets only digits be typed into an edit: editing and navigation keys pass, any other printable
+// keystroke is refused, and an input method's commit keeps only its digits. GUI thread only.
+class DigitKeyFilter : public TypedTextFilter
 {
     Q_OBJECT
 public:
     // Installs itself on edit and is owned by it.
-    explicit DigitKeyFilter(QWidget* edit);
+    explicit DigitKeyFilter(QLineEdit* edit);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+protected:
+    QString admitted(const QString& typed, qsizetype before, qsizetype kept) const override;
 };
 
 } // namespace quor

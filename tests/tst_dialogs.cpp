@@ -2,6 +2,7 @@
 #include "dialogs/tfmerrorbox.h"
 #include "dialogs/tfmgetfreq.h"
 #include "dialogs/tfmnotifier.h"
+#include "tests/support/inputmethod.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <memory>
 
 using namespace quor;
+using quor::test::commitText;
 
 namespace {
 
@@ -103,6 +105,8 @@ private slots:
     void secondShowShowsOnlyNewTextsAndStartsAtZero();
     void freqEditTakesOnlyDigitKeys_data();
     void freqEditTakesOnlyDigitKeys();
+    void freqEditTakesOnlyCommittedDigits_data();
+    void freqEditTakesOnlyCommittedDigits();
     void freqEditStartsSelectedSoTypingReplacesIt();
     void notificationOverOpenConfirmationLeavesItOpen();
 
@@ -458,6 +462,42 @@ void DialogsTest::freqEditTakesOnlyDigitKeys()
         });
     QCOMPARE(m_getFreq->ModalResult(), mrOK);
     QCOMPARE(m_getFreq->ValueText(), taken);
+}
+
+void DialogsTest::freqEditTakesOnlyCommittedDigits_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("digits") << "" << false << "1900"
+                            << "1900";
+    QTest::newRow("sign, letter and blank among digits") << "" << false << "-7a b"
+                                                         << "7";
+    QTest::newRow("after the text") << "19" << false << "0k0"
+                                    << "1900";
+    QTest::newRow("full-width digits") << "" << false << "\uff11\uff19"
+                                       << "";
+    QTest::newRow("digits replace the selection") << "1900" << true << "2000"
+                                                  << "2000";
+    QTest::newRow("refused commit keeps the selection") << "1900" << true << "k"
+                                                        << "1900";
+}
+
+void DialogsTest::freqEditTakesOnlyCommittedDigits()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, selected);
+    QFETCH(QString, commit);
+    QFETCH(QString, expected);
+
+    auto* edFreq = m_getFreq->findChild<QLineEdit*>("edFreq");
+    edFreq->setText(start);
+    if (selected)
+        edFreq->selectAll();
+    commitText(edFreq, commit);
+    QCOMPARE(edFreq->text(), expected);
 }
 
 void DialogsTest::freqEditStartsSelectedSoTypingReplacesIt()

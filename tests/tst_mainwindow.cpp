@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 using namespace quor;
@@ -16,6 +19,7 @@ class MainWindowTest : public QObject
 private slots:
     void windowAsFirstShown();
     void clearEmptiesTheLogAndKeepsTypedTextUntilThen();
+    void fullLogDropsTheOldestLinesAndShowsTheNewest();
     void refreshReplacesTheListOnlyWhenTheCountChanges_data();
     void refreshReplacesTheListOnlyWhenTheCountChanges();
     void pickOpensClosesOrFailsSilently_data();
@@ -84,6 +88,33 @@ void MainWindowTest::clearEmptiesTheLogAndKeepsTypedTextUntilThen()
     QCOMPARE(log->toPlainText(), QString());
     f.fm().appendMessage(QStringLiteral("second"));
     QCOMPARE(log->toPlainText(), QStringLiteral("second"));
+}
+
+void MainWindowTest::fullLogDropsTheOldestLinesAndShowsTheNewest()
+{
+    ToolFixture f;
+    f.fm().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.fm()));
+    QPlainTextEdit* log = f.ui().MsgMemo;
+    QTest::keyClicks(log, "typed");
+    const int appended = TfmMain::kLogLines + 5;
+    for (int n = 1; n < appended; ++n)
+        f.fm().appendMessage(QStringLiteral("line %1").arg(n));
+    log->verticalScrollBar()->setValue(0); // the operator reads back
+    f.fm().appendMessage(QStringLiteral("line %1").arg(appended));
+
+    const QTextDocument* doc = log->document();
+    QCOMPARE(doc->blockCount(), TfmMain::kLogLines);
+    QCOMPARE(doc->firstBlock().text(), QStringLiteral("line 6"));
+    QCOMPARE(doc->lastBlock().text(), QStringLiteral("line %1").arg(appended));
+    const QPoint bottomLeft(2, log->viewport()->height() - 2);
+    QCOMPARE(log->cursorForPosition(bottomLeft).block().text(), doc->lastBlock().text());
+
+    // The tool's lines are not the operator's to undo.
+    log->setFocus();
+    QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(doc->blockCount(), TfmMain::kLogLines);
+    QCOMPARE(doc->lastBlock().text(), QStringLiteral("line %1").arg(appended));
 }
 
 void MainWindowTest::refreshReplacesTheListOnlyWhenTheCountChanges_data()

@@ -1,9 +1,12 @@
 #include "app/generalerror.h"
+#include "tests/support/inputmethod.h"
 #include "tests/support/toolfixture.h"
 #include "ui_TfmMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -57,9 +60,13 @@ private slots:
     void withoutFileTheDefaultsShowAndNoFileIsMade();
     void saveWritesTheNineLinesAndReloads();
     void longNamesShowWholeButTypingStopsAt15();
+    void nameLongerThanALineEditsDefaultLimitIsSavedWhole();
+    void committedTextStopsAt15_data();
+    void committedTextStopsAt15();
     void defaultNamesAskFirst();
     void enterPressesSaveNamesOnlyOnItsPage_data();
     void enterPressesSaveNamesOnlyOnItsPage();
+    void heldEnterSavesOncePerPress();
     void unreadableFileChangesNothing();
     void failedSaveKeepsTypedTextAndOldNames();
 };
@@ -118,6 +125,73 @@ void NamesPageTest::longNamesShowWholeButTypingStopsAt15()
     QCOMPARE(first->text(), QStringLiteral("A very long antenna nam"));
     QTest::mouseClick(f.ui().btnSaveNames, Qt::LeftButton);
     QVERIFY(fileBytes().contains("Name1=A very long antenna nam\r\n"));
+}
+
+void NamesPageTest::nameLongerThanALineEditsDefaultLimitIsSavedWhole()
+{
+    ToolFixture f;
+    const QByteArray name(40000, 'N'); // a line edit keeps 32767 characters unless told otherwise
+    writeFile("[Antenna]\r\nName5=" + name + "\r\n");
+    QTest::mouseClick(f.ui().btnGetNames, Qt::LeftButton);
+    QCOMPARE(f.fm().AntNameEdits[5]->text().size(), name.size());
+    QTest::mouseClick(f.ui().btnSaveNames, Qt::LeftButton);
+    QVERIFY(fileBytes().contains("\r\nName5=" + name + "\r\n"));
+}
+
+void NamesPageTest::committedTextStopsAt15_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("selectFrom"); // the cursor when nothing is selected
+    QTest::addColumn<int>("selectLength");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("replaceFrom");
+    QTest::addColumn<int>("replaceLength");
+    QTest::addColumn<QString>("expected");
+
+    const QString full = QStringLiteral("0123456789ABCDE");
+    const QString fourteen = QStringLiteral("0123456789ABCD");
+    const QString thirteen = QStringLiteral("0123456789ABC");
+    const QString grinning = QStringLiteral("\U0001F600");         // two UTF-16 units
+    const QString loaded = QStringLiteral("A long loaded name 1"); // 20 characters
+
+    QTest::newRow("room for all") << "Beam" << 4 << 0 << "\u00e9" << 0 << 0 << "Beam\u00e9";
+    QTest::newRow("no room at 15") << full << 15 << 0 << "XYZ" << 0 << 0 << full;
+    QTest::newRow("cut to the room left")
+        << "0123456789AB" << 12 << 0 << "XYZW" << 0 << 0 << "0123456789ABXYZ";
+    QTest::newRow("cut in the middle")
+        << "0123456789AB" << 2 << 0 << "XYZW" << 0 << 0 << "01XYZ23456789AB";
+    QTest::newRow("selection makes room")
+        << full << 0 << 3 << "XYZW" << 0 << 0 << "XYZ3456789ABCDE";
+    QTest::newRow("dead key replaces the last character")
+        << full << 15 << 0 << "\u00fc" << -1 << 1 << "0123456789ABCD\u00fc";
+    QTest::newRow("replacement past the end removes nothing")
+        << fourteen << 14 << 0 << "XY" << 0 << 5 << fourteen + "X";
+    QTest::newRow("surrogate pair that fits")
+        << thirteen << 13 << 0 << grinning << 0 << 0 << thirteen + grinning;
+    QTest::newRow("surrogate pair not split")
+        << thirteen << 13 << 0 << "X" + grinning << 0 << 0 << thirteen + "X";
+    QTest::newRow("loaded longer name shortened")
+        << loaded << 0 << 5 << "ab" << 0 << 0 << "abg loaded name 1";
+    QTest::newRow("loaded longer name cannot grow")
+        << loaded << 0 << 1 << "abc" << 0 << 0 << "a long loaded name 1";
+}
+
+void NamesPageTest::committedTextStopsAt15()
+{
+    QFETCH(QString, start);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectLength);
+    QFETCH(QString, commit);
+    QFETCH(int, replaceFrom);
+    QFETCH(int, replaceLength);
+    QFETCH(QString, expected);
+
+    ToolFixture f;
+    QLineEdit* edit = f.fm().AntNameEdits[2];
+    edit->setText(start);
+    edit->setSelection(selectFrom, selectLength);
+    commitText(edit, commit, replaceFrom, replaceLength);
+    QCOMPARE(edit->text(), expected);
 }
 
 void NamesPageTest::defaultNamesAskFirst()
@@ -204,6 +278,31 @@ void NamesPageTest::enterPressesSaveNamesOnlyOnItsPage()
         QCOMPARE(f.ui().MsgMemo->toPlainText(), QStringLiteral("line\n"));
     if (focus == QStringLiteral("btnClear"))
         QCOMPARE(f.ui().MsgMemo->toPlainText(), QString());
+}
+
+void NamesPageTest::heldEnterSavesOncePerPress()
+{
+    ToolFixture f;
+    f.fm().show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.fm()));
+    f.ui().pcPages->setCurrentWidget(f.ui().shNames);
+    QLineEdit* edit = f.fm().AntNameEdits[1];
+    edit->setFocus();
+
+    QTest::keyPress(edit, Qt::Key_Return);
+    QVERIFY(fileBytes().contains("Name1=Antenna 1\r\n"));
+    edit->setText(QStringLiteral("Yagi"));
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                         true);
+        QApplication::sendEvent(edit, &repeat);
+    }
+    QVERIFY(fileBytes().contains("Name1=Antenna 1\r\n"));
+    QCOMPARE(edit->text(), QStringLiteral("Yagi"));
+
+    QTest::keyRelease(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(fileBytes().contains("Name1=Yagi\r\n"));
 }
 
 void NamesPageTest::unreadableFileChangesNothing()

@@ -1,6 +1,9 @@
+#include "tests/support/inputmethod.h"
 #include "tests/support/toolfixture.h"
 #include "ui_TfmMain.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -40,6 +43,8 @@ private slots:
     void receivedSetupFillsThePage_data();
     void receivedSetupFillsThePage();
     void typedCivLettersBecomeCapitals();
+    void civCapitalsWhateverTheKeyboard_data();
+    void civCapitalsWhateverTheKeyboard();
 };
 
 void RadioPageTest::saveSendsTheRecordOfTheControls_data()
@@ -190,6 +195,48 @@ void RadioPageTest::typedCivLettersBecomeCapitals()
     ToolFixture f;
     QTest::keyClicks(f.ui().edCIV, "5e");
     QCOMPARE(f.ui().edCIV->text(), QStringLiteral("5E"));
+}
+
+void RadioPageTest::civCapitalsWhateverTheKeyboard_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("typed"); // one keystroke, commit or paste each
+    QTest::addColumn<QString>("expected");
+
+    const QStringList sharpSThenOne = {"\u00df", "1"}; // the sharp s has two capital letters
+    QTest::newRow("keys, sharp s then 1") << "" << 0 << "keys" << sharpSThenOne << "SS1";
+    QTest::newRow("commits, sharp s then 1") << "" << 0 << "commit" << sharpSThenOne << "SS1";
+    QTest::newRow("commit of two letters") << "" << 0 << "commit" << QStringList{"ff"} << "FF";
+    QTest::newRow("commits in the middle")
+        << "12" << 1 << "commit" << QStringList{"\u00df", "e"} << "1SSE2";
+    QTest::newRow("paste") << "9" << 1 << "paste" << QStringList{"4e"} << "94E";
+}
+
+void RadioPageTest::civCapitalsWhateverTheKeyboard()
+{
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, way);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, expected);
+
+    ToolFixture f;
+    QLineEdit* edit = f.ui().edCIV;
+    edit->setText(start);
+    edit->setCursorPosition(cursor);
+    for (const QString& text : typed) {
+        if (way == QStringLiteral("keys")) {
+            QTest::keyClicks(edit, text);
+        } else if (way == QStringLiteral("commit")) {
+            commitText(edit, text);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            edit->paste();
+        }
+    }
+    QCOMPARE(edit->text(), expected);
 }
 
 QTEST_MAIN(RadioPageTest)
