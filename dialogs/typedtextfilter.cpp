@@ -46,7 +46,11 @@ bool TypedTextFilter::eventFilter(QObject* watched, QEvent* event)
         const QString typed = input->commitString();
         if (!typed.isEmpty()) {
             const QString taken = admitted(typed, edit->text().size(), keptByCommit(*edit, *input));
-            if (taken != typed)
+            // A commit refused whole leaves the text alone, as a refused keystroke does: its
+            // replacement range would still delete what it names.
+            if (taken.isEmpty())
+                input->setCommitString({});
+            else if (taken != typed)
                 input->setCommitString(taken, input->replacementStart(),
                                        input->replacementLength());
         }

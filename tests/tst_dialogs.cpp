@@ -469,20 +469,22 @@ void DialogsTest::freqEditTakesOnlyCommittedDigits_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<bool>("selected");
     QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("replaceFrom"); // from the cursor, with replaceLength characters
+    QTest::addColumn<int>("replaceLength");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("digits") << "" << false << "1900"
-                            << "1900";
-    QTest::newRow("sign, letter and blank among digits") << "" << false << "-7a b"
-                                                         << "7";
-    QTest::newRow("after the text") << "19" << false << "0k0"
-                                    << "1900";
-    QTest::newRow("full-width digits") << "" << false << "\uff11\uff19"
-                                       << "";
-    QTest::newRow("digits replace the selection") << "1900" << true << "2000"
-                                                  << "2000";
-    QTest::newRow("refused commit keeps the selection") << "1900" << true << "k"
-                                                        << "1900";
+    QTest::newRow("digits") << "" << false << "1900" << 0 << 0 << "1900";
+    QTest::newRow("sign, letter and blank among digits") << "" << false << "-7a b" << 0 << 0 << "7";
+    QTest::newRow("after the text") << "19" << false << "0k0" << 0 << 0 << "1900";
+    QTest::newRow("full-width digits") << "" << false << "\uff11\uff19" << 0 << 0 << "";
+    QTest::newRow("digits replace the selection") << "1900" << true << "2000" << 0 << 0 << "2000";
+    QTest::newRow("refused commit keeps the selection")
+        << "1900" << true << "k" << 0 << 0 << "1900";
+    QTest::newRow("digit replaces the last one") << "19" << false << "k5" << -1 << 1 << "15";
+    QTest::newRow("refused commit keeps what it would replace")
+        << "19" << false << "k" << -1 << 1 << "19";
+    QTest::newRow("refused commit keeps the selection and what it would replace")
+        << "1900" << true << "k" << 0 << 1 << "1900";
 }
 
 void DialogsTest::freqEditTakesOnlyCommittedDigits()
@@ -490,13 +492,15 @@ void DialogsTest::freqEditTakesOnlyCommittedDigits()
     QFETCH(QString, start);
     QFETCH(bool, selected);
     QFETCH(QString, commit);
+    QFETCH(int, replaceFrom);
+    QFETCH(int, replaceLength);
     QFETCH(QString, expected);
 
     auto* edFreq = m_getFreq->findChild<QLineEdit*>("edFreq");
     edFreq->setText(start);
     if (selected)
         edFreq->selectAll();
-    commitText(edFreq, commit);
+    commitText(edFreq, commit, replaceFrom, replaceLength);
     QCOMPARE(edFreq->text(), expected);
 }
 
