@@ -6,6 +6,7 @@
 #include "ui_TfmMain.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -61,9 +62,11 @@ void TfmMain::setUpControls()
     setFixedSize(kClientSize);
 
     m_ui->btnCloseApp->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    // A focused button takes Enter, as in a dialog.
-    for (QPushButton* button : findChildren<QPushButton*>())
+    // A focused button takes Enter, as in a dialog, once per press (see eventFilter).
+    for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(true);
+        button->installEventFilter(this);
+    }
 
     m_ui->StatusBar->setSizeGripEnabled(false);
     for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
@@ -152,6 +155,13 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->CommListBox->viewport() && portListMouseEvent(event))
         return true;
+    // A button clicks on every Enter it gets; a held key must not save or send at its repeat rate.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && key->isAutoRepeat())
+            return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -166,7 +176,8 @@ void TfmMain::appendMessage(const QString& line)
 {
     // The tool's lines stay out of the undo history: it would grow with every line kept or
     // dropped, and Ctrl+Z would take back lines the operator never typed. The operator's own
-    // typing stays undoable until the next line arrives.
+    // typing stays undoable until the next line arrives (the document's own block limit would
+    // switch undo off for good).
     QTextDocument* log = m_ui->MsgMemo->document();
     log->setUndoRedoEnabled(false);
     m_ui->MsgMemo->appendPlainText(line);

@@ -66,6 +66,7 @@ private slots:
     void defaultNamesAskFirst();
     void enterPressesSaveNamesOnlyOnItsPage_data();
     void enterPressesSaveNamesOnlyOnItsPage();
+    void heldEnterSavesOncePerPress_data();
     void heldEnterSavesOncePerPress();
     void unreadableFileChangesNothing();
     void failedSaveKeepsTypedTextAndOldNames();
@@ -280,28 +281,36 @@ void NamesPageTest::enterPressesSaveNamesOnlyOnItsPage()
         QCOMPARE(f.ui().MsgMemo->toPlainText(), QString());
 }
 
+void NamesPageTest::heldEnterSavesOncePerPress_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("in a name edit") << "edAntName1";
+    QTest::newRow("on a focused Save Names") << "btnSaveNames";
+}
+
 void NamesPageTest::heldEnterSavesOncePerPress()
 {
+    QFETCH(QString, focused);
     ToolFixture f;
     f.fm().show();
     QVERIFY(QTest::qWaitForWindowActive(&f.fm()));
     f.ui().pcPages->setCurrentWidget(f.ui().shNames);
-    QLineEdit* edit = f.fm().AntNameEdits[1];
-    edit->setFocus();
+    auto* target = f.fm().findChild<QWidget*>(focused);
+    target->setFocus();
 
-    QTest::keyPress(edit, Qt::Key_Return);
+    QTest::keyPress(target, Qt::Key_Return);
     QVERIFY(fileBytes().contains("Name1=Antenna 1\r\n"));
-    edit->setText(QStringLiteral("Yagi"));
+    f.fm().AntNameEdits[1]->setText(QStringLiteral("Yagi"));
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
                          true);
-        QApplication::sendEvent(edit, &repeat);
+        QApplication::sendEvent(target, &repeat);
     }
     QVERIFY(fileBytes().contains("Name1=Antenna 1\r\n"));
-    QCOMPARE(edit->text(), QStringLiteral("Yagi"));
+    QCOMPARE(f.fm().AntNameEdits[1]->text(), QStringLiteral("Yagi"));
 
-    QTest::keyRelease(edit, Qt::Key_Return);
-    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyRelease(target, Qt::Key_Return);
+    QTest::keyClick(target, Qt::Key_Return);
     QVERIFY(fileBytes().contains("Name1=Yagi\r\n"));
 }
 
