@@ -5,10 +5,11 @@
 #include "pages/radiosetup.h"
 #include "ui_TfmMain.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTimer>
 
 namespace quor {
@@ -54,9 +55,16 @@ void TfmMain::setUpControls()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The pages have always shown the desktop's default font. Their controls are built with it,
+    // so fixing it on the page control before the window's own font spares re-laying them out.
+    QFont pagesFont = QApplication::font();
+    pagesFont.setPointSizeF(pagesFont.pointSizeF());
+    m_ui->pcPages->setFont(pagesFont);
     setPixelFont(this, 13);
     setPixelFont(m_ui->ledComm, 11);
     setFixedSize(kClientSize);
+    // On the tab bar alone: on the page control it would re-polish every control of the pages.
+    m_ui->pcPages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
 
     m_ui->btnCloseApp->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     // A focused button takes Enter, as in a dialog.
