@@ -1,6 +1,7 @@
 #include "app/tfmmain.h"
 
 #include "app/generalerror.h"
+#include "dialogs/buttonicons.h"
 #include "link/serialport.h"
 #include "pages/radiosetup.h"
 #include "ui_TfmMain.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 
@@ -66,7 +66,7 @@ void TfmMain::setUpControls()
     // On the tab bar alone: on the page control it would re-polish every control of the pages.
     m_ui->pcPages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
 
-    m_ui->btnCloseApp->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_ui->btnCloseApp->setIcon(buttonIcon(ButtonGlyph::Close));
     // A focused button takes Enter, as in a dialog.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
