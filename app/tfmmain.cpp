@@ -7,10 +7,14 @@
 #include "ui_TfmMain.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
+
+#include <initializer_list>
 
 namespace quor {
 
@@ -25,6 +29,19 @@ void setPixelFont(QWidget* widget, int pixels)
     QFont font = widget->font();
     font.setPixelSize(pixels);
     widget->setFont(font);
+}
+
+// The layout leaves these combo boxes plain: setEditable() would build each one's drop-down list
+// at once, which costs the start-up more than the rest of the window. A line edit of their own
+// makes them editable alike (same completer, same list when it drops down), the list built when
+// it is first shown.
+void makeEditable(std::initializer_list<QComboBox*> combos)
+{
+    for (QComboBox* combo : combos) {
+        auto* edit = new QLineEdit(combo);
+        edit->setPalette(combo->palette());
+        combo->setLineEdit(edit);
+    }
 }
 
 } // namespace
@@ -65,6 +82,9 @@ void TfmMain::setUpControls()
     setFixedSize(kClientSize);
     // On the tab bar alone: on the page control it would re-polish every control of the pages.
     m_ui->pcPages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
+    makeEditable({m_ui->cbRadioNumber, m_ui->cbRadioType, m_ui->cbBaudRate, m_ui->cbAux});
+    makeEditable({m_ui->se160, m_ui->se80, m_ui->se75, m_ui->se60, m_ui->se40, m_ui->se30,
+                  m_ui->se20, m_ui->se17, m_ui->se15, m_ui->se12, m_ui->se10, m_ui->se6});
 
     m_ui->btnCloseApp->setIcon(buttonIcon(ButtonGlyph::Close));
     // A focused button takes Enter, as in a dialog.

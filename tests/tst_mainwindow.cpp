@@ -3,6 +3,8 @@
 #include "ui_TfmMain.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +65,16 @@ void MainWindowTest::windowAsFirstShown()
     QCOMPARE(ui.cbRadioType->itemText(12), QStringLiteral("Flex on USB"));
     QCOMPARE(ui.cbRadioType->currentIndex(), 0);
     QCOMPARE(ui.cbRadioNumber->currentText(), QStringLiteral("Radio 1"));
+    // Every drop-down list takes typing, completing inline from its entries as Qt's editable
+    // combo box does.
+    const QList<QComboBox*> lists = fm.findChildren<QComboBox*>();
+    QCOMPARE(lists.size(), 16);
+    for (QComboBox* list : lists) {
+        QVERIFY2(list->isEditable(), qPrintable(list->objectName()));
+        QCOMPARE(list->completer()->completionMode(), QCompleter::InlineCompletion);
+        QCOMPARE(list->completer()->caseSensitivity(), Qt::CaseInsensitive);
+        QCOMPARE(list->completer()->model(), list->model());
+    }
 
     // No serial port on this machine: the list holds "Disable" alone.
     QCOMPARE(ui.CommListBox->count(), 1);
