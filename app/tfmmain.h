@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -141,6 +142,8 @@ private:
 
     LinkClock m_clock;
     RxAssembler m_rx;
+    // What ShowLinkState last put on the indicator; nothing before the first tick.
+    std::optional<LinkIndicator> m_shownLink;
 
     bool m_shownOnce = false;
     bool m_waiting = false;
