@@ -23,6 +23,8 @@ namespace {
 constexpr int kTickMs = 50;
 constexpr QSize kClientSize(824, 374);
 constexpr std::array<int, kIdentificationPanel> kFixedPanelWidths = {75, 100}; // the last stretches
+constexpr int kPanelTop = 3;
+constexpr int kPanelBottom = 2;
 
 void setPixelFont(QWidget* widget, int pixels)
 {
@@ -92,17 +94,16 @@ void TfmMain::setUpControls()
         button->setAutoDefault(true);
 
     m_ui->StatusBar->setSizeGripEnabled(false);
-    for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
-        auto* panel = new QLabel(m_ui->StatusBar);
+    // Placed by hand rather than added to the status bar, whose layout would indent them by 2
+    // and space them by 6 pixels.
+    for (QLabel*& panel : m_statusPanels) {
+        panel = new QLabel(m_ui->StatusBar);
         panel->setTextFormat(Qt::PlainText);
         panel->setAlignment(Qt::AlignCenter);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        const bool last = i + 1 == m_statusPanels.size();
-        if (!last)
-            panel->setFixedWidth(kFixedPanelWidths[i]);
-        m_ui->StatusBar->addWidget(panel, last ? 1 : 0);
-        m_statusPanels[i] = panel;
     }
+    m_ui->StatusBar->installEventFilter(this);
+    placeStatusPanels();
 
     m_ui->CommListBox->viewport()->installEventFilter(this);
     setUpRadioPage();
@@ -174,8 +175,24 @@ void TfmMain::FormShow()
     RefreshPortList();
 }
 
+void TfmMain::placeStatusPanels()
+{
+    // Side by side from the left edge, the last one to the right end; top and bottom as the
+    // status bar spaces its own items.
+    const int height = m_ui->StatusBar->height() - kPanelTop - kPanelBottom;
+    int left = 0;
+    for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
+        const int width =
+            i < kFixedPanelWidths.size() ? kFixedPanelWidths[i] : m_ui->StatusBar->width() - left;
+        m_statusPanels[i]->setGeometry(left, kPanelTop, width, height);
+        left += width;
+    }
+}
+
 bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_ui->StatusBar && event->type() == QEvent::Resize)
+        placeStatusPanels();
     if (watched == m_ui->CommListBox->viewport() && portListMouseEvent(event))
         return true;
     return QMainWindow::eventFilter(watched, event);

@@ -120,6 +120,7 @@ private:
     void setUpRadioPage();
     void setUpNamesPage();
     void setUpSegmentsPage();
+    void placeStatusPanels();
     void connectHandlers();
     // The port list takes its mouse clicks from here; true when the event was used.
     bool portListMouseEvent(QEvent* event);

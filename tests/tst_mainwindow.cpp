@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+#include <utility>
+
 using namespace quor;
 using namespace quor::test;
 
@@ -53,10 +56,19 @@ void MainWindowTest::windowAsFirstShown()
     QCOMPARE(ui.ledComm->font().pixelSize(), 11);
     QCOMPARE(ui.lblComm->text(), QStringLiteral("No Port Open"));
     QCOMPARE(ui.MsgMemo->toPlainText(), QString());
-    for (StatusPanel panel : {kBandPanel, kFrequencyPanel, kIdentificationPanel})
-        QCOMPARE(fm.statusPanel(panel).text(), QString());
-    QCOMPARE(fm.statusPanel(kBandPanel).width(), 75);
-    QCOMPARE(fm.statusPanel(kFrequencyPanel).width(), 100);
+    // Three sunken panels side by side from the left edge, the last to the right end.
+    QCOMPARE(ui.StatusBar->geometry(), QRect(0, 351, 824, 23));
+    const std::array<std::pair<int, int>, kStatusPanelCount> places = {
+        {{0, 75}, {75, 100}, {175, 649}}};
+    for (StatusPanel panel : {kBandPanel, kFrequencyPanel, kIdentificationPanel}) {
+        const QLabel& label = fm.statusPanel(panel);
+        QCOMPARE(label.text(), QString());
+        QCOMPARE(label.parentWidget(), ui.StatusBar);
+        QCOMPARE(label.x(), places[panel].first);
+        QCOMPARE(label.width(), places[panel].second);
+        QCOMPARE(label.alignment(), Qt::AlignCenter);
+        QCOMPARE(label.frameStyle(), QFrame::Panel | QFrame::Sunken);
+    }
     for (QLineEdit* edit : fm.BandLimitEdits)
         QVERIFY(!edit || edit->text().isEmpty());
 
