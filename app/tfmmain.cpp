@@ -1,5 +1,6 @@
 #include "app/tfmmain.h"
 
+#include "app/clientareastyle.h"
 #include "app/generalerror.h"
 #include "dialogs/buttonicons.h"
 #include "link/serialport.h"
@@ -84,6 +85,10 @@ void TfmMain::setUpControls()
     setFixedSize(kClientSize);
     // On the tab bar alone: on the page control it would re-polish every control of the pages.
     m_ui->pcPages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
+    // Set on these two alone, it leaves their controls with the application's style.
+    auto* clientAreas = new ClientAreaStyle(this);
+    m_ui->gbComm->setStyle(clientAreas);
+    m_ui->pcPages->setStyle(clientAreas);
     makeEditable({m_ui->cbRadioNumber, m_ui->cbRadioType, m_ui->cbBaudRate, m_ui->cbAux});
     makeEditable({m_ui->se160, m_ui->se80, m_ui->se75, m_ui->se60, m_ui->se40, m_ui->se30,
                   m_ui->se20, m_ui->se17, m_ui->se15, m_ui->se12, m_ui->se10, m_ui->se6});

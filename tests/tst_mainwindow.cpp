@@ -51,6 +51,12 @@ void MainWindowTest::windowAsFirstShown()
     QCOMPARE(tabs,
              QStringList({"Radio Options", "Assign Antennas", "Antenna Names", "Band Limits"}));
     QCOMPARE(ui.pcPages->currentWidget(), ui.shSegments);
+    // Client areas: the controls are placed in them.
+    QCOMPARE(ui.gbComm->contentsRect(), QRect(2, 20, 136, 218));
+    for (int i = 0; i < ui.pcPages->count(); ++i) {
+        ui.pcPages->setCurrentIndex(i); // a page is laid out when first shown
+        QCOMPARE(ui.pcPages->widget(i)->size(), QSize(396, 300));
+    }
     QCOMPARE(ui.ledComm->text(), QStringLiteral("Disconnected"));
     QCOMPARE(ui.ledComm->palette().color(QPalette::Window), QColor(255, 0, 0));
     QCOMPARE(ui.ledComm->font().pixelSize(), 11);
