@@ -2,14 +2,15 @@
 // and takes the time from exec to the first paint of its window, as the preloaded firstpaint
 // library reports it. Prints the medians and their ratio, wall clock and CPU.
 //
-//   bench_startup [runs] [program]
+//   bench_startup [runs] [program...]
 //
-// runs defaults to 10 of each; program to the quor-config of this build, so that a build of
-// another commit can be measured against the same yardstick in the same run. The children run
-// under the platform plugin that QT_QPA_PLATFORM or DISPLAY give them: xcb under Xvfb
+// runs defaults to 10 of each; the programs to the quor-config of this build. Builds of other
+// commits can be named too, to measure them against the same yardstick in the same run. The
+// children run under the platform plugin that QT_QPA_PLATFORM or DISPLAY give them: xcb under Xvfb
 // (`xvfb-run -a bench_startup`) includes the connection to a display, as on a desktop.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -123,12 +124,16 @@ int main(int argc, char* argv[])
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const QDir benchDir(QCoreApplication::applicationDirPath());
     const std::string preload = benchDir.filePath("libfirstpaint.so").toStdString();
-    Series tool{"quor-config",
-                argc > 2 ? std::string(argv[2])
-                         : QDir::cleanPath(benchDir.filePath("../quor-config")).toStdString(),
-                {},
-                {}};
-    Series bare{"bare Qt program", benchDir.filePath("bench_bare").toStdString(), {}, {}};
+    std::vector<Series> all;
+    all.push_back({"bare Qt program", benchDir.filePath("bench_bare").toStdString(), {}, {}});
+    for (int i = 2; i < argc; ++i)
+        all.push_back({"quor-config", QFileInfo(argv[i]).absoluteFilePath().toStdString(), {}, {}});
+    if (all.size() == 1) {
+        all.push_back({"quor-config",
+                       QDir::cleanPath(benchDir.filePath("../quor-config")).toStdString(),
+                       {},
+                       {}});
+    }
 
     // The tool reads its settings file from the working directory: give it an empty one.
     QTemporaryDir workDir;
@@ -136,22 +141,22 @@ int main(int argc, char* argv[])
         return 1;
     const std::string dir = workDir.path().toStdString();
 
-    // One start of each first, unmeasured, so that both find their files in the page cache.
-    for (Series* s : {&tool, &bare}) {
-        if (!startOnce(s->program, preload, dir)) {
-            std::fprintf(stderr, "%s did not paint: %s\n", s->name, s->program.c_str());
+    // One start of each first, unmeasured, so that all find their files in the page cache.
+    for (const Series& s : all) {
+        if (!startOnce(s.program, preload, dir)) {
+            std::fprintf(stderr, "%s did not paint: %s\n", s.name, s.program.c_str());
             return 1;
         }
     }
     for (int i = 0; i < runs; ++i) {
-        for (Series* s : {&tool, &bare}) {
-            const std::optional<Start> start = startOnce(s->program, preload, dir);
+        for (Series& s : all) {
+            const std::optional<Start> start = startOnce(s.program, preload, dir);
             if (!start) {
-                std::fprintf(stderr, "%s did not paint\n", s->name);
+                std::fprintf(stderr, "%s did not paint\n", s.name);
                 return 1;
             }
-            s->wallMs.push_back(start->wallMs);
-            s->cpuMs.push_back(start->cpuMs);
+            s.wallMs.push_back(start->wallMs);
+            s.cpuMs.push_back(start->cpuMs);
         }
     }
 
@@ -160,10 +165,15 @@ int main(int argc, char* argv[])
         platform = "default, DISPLAY=" + qgetenv("DISPLAY");
     std::printf("exec to first paint, median of %d starts each (platform %s)\n", runs,
                 platform.constData());
-    for (const Series* s : {&tool, &bare})
-        std::printf("  %-16s %7.1f ms wall  %7.1f ms CPU   %s\n", s->name, median(s->wallMs),
-                    median(s->cpuMs), s->program.c_str());
-    std::printf("  ratio            %7.2f wall     %7.2f CPU\n",
-                median(tool.wallMs) / median(bare.wallMs), median(tool.cpuMs) / median(bare.cpuMs));
+    const Series& bare = all.front();
+    for (const Series& s : all) {
+        std::printf("  %-16s %7.1f ms wall  %7.1f ms CPU", s.name, median(s.wallMs),
+                    median(s.cpuMs));
+        if (&s != &bare) {
+            std::printf("   ratio %5.2f wall  %5.2f CPU", median(s.wallMs) / median(bare.wallMs),
+                        median(s.cpuMs) / median(bare.cpuMs));
+        }
+        std::printf("   %s\n", s.program.c_str());
+    }
     return 0;
 }
