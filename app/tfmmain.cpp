@@ -1,18 +1,24 @@
 #include "app/tfmmain.h"
 
+#include "app/clientareastyle.h"
 #include "app/generalerror.h"
+#include "dialogs/buttonicons.h"
 #include "link/serialport.h"
 #include "pages/radiosetup.h"
 #include "ui_TfmMain.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
+#include <QTabBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <initializer_list>
 
 namespace quor {
 
@@ -21,12 +27,27 @@ namespace {
 constexpr int kTickMs = 50;
 constexpr QSize kClientSize(824, 374);
 constexpr std::array<int, kIdentificationPanel> kFixedPanelWidths = {75, 100}; // the last stretches
+constexpr int kPanelTop = 3;
+constexpr int kPanelBottom = 2;
 
 void setPixelFont(QWidget* widget, int pixels)
 {
     QFont font = widget->font();
     font.setPixelSize(pixels);
     widget->setFont(font);
+}
+
+// The layout leaves these combo boxes plain: setEditable() would build each one's drop-down list
+// at once, which costs the start-up more than the rest of the window. A line edit of their own
+// makes them editable alike (same completer, same list when it drops down), the list built when
+// it is first shown.
+void makeEditable(std::initializer_list<QComboBox*> combos)
+{
+    for (QComboBox* combo : combos) {
+        auto* edit = new QLineEdit(combo);
+        edit->setPalette(combo->palette());
+        combo->setLineEdit(edit);
+    }
 }
 
 } // namespace
@@ -57,11 +78,25 @@ void TfmMain::setUpControls()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The pages have always shown the desktop's default font. Their controls are built with it,
+    // so fixing it on the page control before the window's own font spares re-laying them out.
+    QFont pagesFont = QApplication::font();
+    pagesFont.setPointSizeF(pagesFont.pointSizeF());
+    m_ui->pcPages->setFont(pagesFont);
     setPixelFont(this, 13);
     setPixelFont(m_ui->ledComm, 11);
     setFixedSize(kClientSize);
+    // On the tab bar alone: on the page control it would re-polish every control of the pages.
+    m_ui->pcPages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
+    // Set on these two alone, it leaves their controls with the application's style.
+    auto* clientAreas = new ClientAreaStyle(this);
+    m_ui->gbComm->setStyle(clientAreas);
+    m_ui->pcPages->setStyle(clientAreas);
+    makeEditable({m_ui->cbRadioNumber, m_ui->cbRadioType, m_ui->cbBaudRate, m_ui->cbAux});
+    makeEditable({m_ui->se160, m_ui->se80, m_ui->se75, m_ui->se60, m_ui->se40, m_ui->se30,
+                  m_ui->se20, m_ui->se17, m_ui->se15, m_ui->se12, m_ui->se10, m_ui->se6});
 
-    m_ui->btnCloseApp->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_ui->btnCloseApp->setIcon(buttonIcon(ButtonGlyph::Close));
     // A focused button takes Enter, as in a dialog, once per press (see eventFilter).
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(true);
@@ -69,17 +104,16 @@ void TfmMain::setUpControls()
     }
 
     m_ui->StatusBar->setSizeGripEnabled(false);
-    for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
-        auto* panel = new QLabel(m_ui->StatusBar);
+    // Placed by hand rather than added to the status bar, whose layout would indent them by 2
+    // and space them by 6 pixels.
+    for (QLabel*& panel : m_statusPanels) {
+        panel = new QLabel(m_ui->StatusBar);
         panel->setTextFormat(Qt::PlainText);
         panel->setAlignment(Qt::AlignCenter);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        const bool last = i + 1 == m_statusPanels.size();
-        if (!last)
-            panel->setFixedWidth(kFixedPanelWidths[i]);
-        m_ui->StatusBar->addWidget(panel, last ? 1 : 0);
-        m_statusPanels[i] = panel;
     }
+    m_ui->StatusBar->installEventFilter(this);
+    placeStatusPanels();
 
     m_ui->CommListBox->viewport()->installEventFilter(this);
     setUpRadioPage();
@@ -151,8 +185,24 @@ void TfmMain::FormShow()
     RefreshPortList();
 }
 
+void TfmMain::placeStatusPanels()
+{
+    // Side by side from the left edge, the last one to the right end; top and bottom as the
+    // status bar spaces its own items.
+    const int height = m_ui->StatusBar->height() - kPanelTop - kPanelBottom;
+    int left = 0;
+    for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
+        const int width =
+            i < kFixedPanelWidths.size() ? kFixedPanelWidths[i] : m_ui->StatusBar->width() - left;
+        m_statusPanels[i]->setGeometry(left, kPanelTop, width, height);
+        left += width;
+    }
+}
+
 bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_ui->StatusBar && event->type() == QEvent::Resize)
+        placeStatusPanels();
     if (watched == m_ui->CommListBox->viewport() && portListMouseEvent(event))
         return true;
     // A button clicks on every Enter it gets; a held key must not save or send at its repeat rate.

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -120,6 +121,7 @@ private:
     void setUpRadioPage();
     void setUpNamesPage();
     void setUpSegmentsPage();
+    void placeStatusPanels();
     void connectHandlers();
     // The port list takes its mouse clicks from here; true when the event was used.
     bool portListMouseEvent(QEvent* event);
@@ -142,6 +144,8 @@ private:
 
     LinkClock m_clock;
     RxAssembler m_rx;
+    // What ShowLinkState last put on the indicator; nothing before the first tick.
+    std::optional<LinkIndicator> m_shownLink;
 
     bool m_shownOnce = false;
     bool m_waiting = false;

@@ -118,15 +118,18 @@ void TfmMain::WaitTicks(int ticks)
 
 void TfmMain::ShowLinkState()
 {
+    // Compared with what it last showed, not read back from the indicator: its palette() asks
+    // the window system whether the window is active, at every tick.
     const LinkIndicator indicator = linkIndicator(m_clock.LinkState, m_clock.BaudIndex);
     QLabel* led = m_ui->ledComm;
-    if (led->palette().color(QPalette::Window) != indicator.colour) {
+    if (!m_shownLink || m_shownLink->colour != indicator.colour) {
         QPalette palette = led->palette();
         palette.setColor(QPalette::Window, indicator.colour);
         led->setPalette(palette);
     }
-    if (led->text() != indicator.caption)
+    if (!m_shownLink || m_shownLink->caption != indicator.caption)
         led->setText(indicator.caption);
+    m_shownLink = indicator;
 }
 
 } // namespace quor

@@ -4,6 +4,7 @@
 #include "app/comboselection.h"
 #include "app/generalerror.h"
 #include "app/typinglimitfilter.h"
+#include "dialogs/buttonicons.h"
 #include "dialogs/tfmconfirm.h"
 #include "link/bands.h"
 #include "pages/antennanames.h"
@@ -11,7 +12,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyle>
 
 namespace quor {
 
@@ -27,10 +27,9 @@ void TfmMain::setUpNamesPage()
         new TypingLimitFilter(kNameTypingLimit, edit);
     // Drawn as the window's default button; keyPressEvent gives it the Enter key.
     m_ui->btnSaveNames->setDefault(true);
-    m_ui->btnSaveNames->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    // Stand-ins for the ignore and retry icons, which the styles here leave empty.
-    m_ui->btnDefaultNames->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    m_ui->btnGetNames->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_ui->btnSaveNames->setIcon(buttonIcon(ButtonGlyph::OK));
+    m_ui->btnDefaultNames->setIcon(buttonIcon(ButtonGlyph::Ignore));
+    m_ui->btnGetNames->setIcon(buttonIcon(ButtonGlyph::Retry));
 }
 
 void TfmMain::keyPressEvent(QKeyEvent* event)

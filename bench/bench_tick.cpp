@@ -1,5 +1,6 @@
 // GUI-thread time of one tick of the link clock: idle, polling an open port, refreshing the
-// port list; then the tool's CPU time while it idles with no port open.
+// port list; then the tool's CPU time while it idles, first with no port open, then with a
+// silent port open (a pseudo-terminal) after the baud search has given up.
 #include "app/startup.h"
 #include "app/tfmmain.h"
 #include "link/qtserialport.h"
@@ -45,6 +46,19 @@ Figures measure(int runs, const std::function<void()>& prepare, const std::funct
 void report(const char* name, const Figures& f)
 {
     std::printf("%-28s median %8.1f us   worst %8.1f us\n", name, f.medianUs, f.worstUs);
+}
+
+// The tool's CPU time while its clock runs for `seconds`, in the share of one core.
+void idle(QApplication& app, TfmMain& fm, int seconds, const char* situation)
+{
+    fm.Timer1().start();
+    const double before = test::processCpuSeconds();
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    app.exec();
+    fm.Timer1().stop();
+    const double spentMs = (test::processCpuSeconds() - before) * 1e3;
+    std::printf("idle CPU over %d s, %s: %.1f ms (%.3f %% of a core)\n", seconds, situation,
+                spentMs, spentMs / (seconds * 10.0));
 }
 
 } // namespace
@@ -95,12 +109,21 @@ int main(int argc, char* argv[])
                                             },
                                             [&fm] { fm.Timer1Timer(); }));
 
-    fm.Timer1().start();
-    const double before = test::processCpuSeconds();
-    QTimer::singleShot(idleSeconds * 1000, &app, &QApplication::quit);
-    app.exec();
-    const double spentMs = (test::processCpuSeconds() - before) * 1e3;
-    std::printf("idle CPU over %d s, no port open: %.1f ms (%.3f %%)\n", idleSeconds, spentMs,
-                spentMs / (idleSeconds * 10.0));
+    idle(app, fm, idleSeconds, "no port open");
+
+    // Pick the silent port again (the refresh has dropped it from the list) and run the search
+    // to its end at once: 140 ticks, the polls drained.
+    list->addItem(pty.slavePath());
+    list->item(list->count() - 1)->setSelected(true);
+    fm.CommListBoxClick();
+    for (int tick = 0; tick < 140; ++tick) {
+        fm.Timer1Timer();
+        pty.receive();
+    }
+    if (clock.LinkState != lsDisconnected || clock.BaudIndex != 0) {
+        std::fprintf(stderr, "the baud search has not ended\n");
+        return 1;
+    }
+    idle(app, fm, idleSeconds, "silent port open, search over");
     return 0;
 }

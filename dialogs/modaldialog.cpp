@@ -1,11 +1,12 @@
 #include "dialogs/modaldialog.h"
 
+#include "dialogs/buttonicons.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 
 namespace quor {
 
@@ -24,7 +25,7 @@ Qt::WindowFlags frameFlags(bool sizeable)
 
 struct KindTraits
 {
-    QStyle::StandardPixmap icon;
+    ButtonGlyph icon;
     ModalResultValue result;
 };
 
@@ -54,17 +55,17 @@ void ModalDialog::setButtonKind(QPushButton* button, ButtonKind kind)
     const KindTraits traits = [kind]() -> KindTraits {
         switch (kind) {
         case ButtonKind::Yes:
-            return {QStyle::SP_DialogYesButton, mrYes};
+            return {ButtonGlyph::Yes, mrYes};
         case ButtonKind::No:
-            return {QStyle::SP_DialogNoButton, mrNo};
+            return {ButtonGlyph::No, mrNo};
         case ButtonKind::OK:
-            return {QStyle::SP_DialogOkButton, mrOK};
+            return {ButtonGlyph::OK, mrOK};
         case ButtonKind::Cancel:
-            return {QStyle::SP_DialogCancelButton, mrCancel};
+            return {ButtonGlyph::Cancel, mrCancel};
         }
-        return {QStyle::SP_DialogCancelButton, mrCancel};
+        return {ButtonGlyph::Cancel, mrCancel};
     }();
-    button->setIcon(style()->standardIcon(traits.icon, nullptr, button));
+    button->setIcon(buttonIcon(traits.icon));
     // Enter presses the focused button; it reaches the default button only from other controls.
     button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this, [this, result = traits.result] { done(result); });

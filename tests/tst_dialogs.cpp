@@ -1,3 +1,4 @@
+#include "dialogs/buttonicons.h"
 #include "dialogs/tfmconfirm.h"
 #include "dialogs/tfmerrorbox.h"
 #include "dialogs/tfmgetfreq.h"
@@ -5,6 +6,7 @@
 #include "tests/support/inputmethod.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -109,6 +112,7 @@ private slots:
     void freqEditTakesOnlyCommittedDigits();
     void freqEditStartsSelectedSoTypingReplacesIt();
     void notificationOverOpenConfirmationLeavesItOpen();
+    void buttonGlyphsAreDrawnAtEverySizeAndTellApart();
 
 private:
     ModalDialog* dialog(const QString& name) const;
@@ -558,6 +562,35 @@ void DialogsTest::notificationOverOpenConfirmationLeavesItOpen()
         });
     QCOMPARE(m_confirm->ModalResult(), mrYes);
     QCOMPARE(m_notifier->ModalResult(), mrOK);
+}
+
+void DialogsTest::buttonGlyphsAreDrawnAtEverySizeAndTellApart()
+{
+    const std::array glyphs = {ButtonGlyph::OK,   ButtonGlyph::Cancel, ButtonGlyph::Yes,
+                               ButtonGlyph::No,   ButtonGlyph::Close,  ButtonGlyph::Ignore,
+                               ButtonGlyph::Retry};
+    QList<QImage> normalSize;
+    for (ButtonGlyph glyph : glyphs) {
+        // 16 as laid out, 24 on a 144 dpi screen, 32 beyond.
+        for (int side : {16, 24, 32}) {
+            const QImage image = buttonIcon(glyph).pixmap(side).toImage();
+            QCOMPARE(image.size(), QSize(side, side));
+            int inked = 0;
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x)
+                    inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+            }
+            // A glyph covers a fair part of its square, and never all of it.
+            QVERIFY2(inked > side * side / 16 && inked < side * side * 3 / 4,
+                     qPrintable(QStringLiteral("glyph %1 at %2: %3 pixels")
+                                    .arg(int(glyph))
+                                    .arg(side)
+                                    .arg(inked)));
+        }
+        const QImage image = buttonIcon(glyph).pixmap(16).toImage();
+        QVERIFY(!normalSize.contains(image));
+        normalSize.append(image);
+    }
 }
 
 QTEST_MAIN(DialogsTest)

@@ -72,6 +72,10 @@ void LinkClockTest::searchWithoutAnswerFollowsTheTimeline()
         QVERIFY2(f.port->BaudRate() == rate, where);
         QVERIFY2(f.ui().ledComm->text() == caption,
                  where + " " + f.ui().ledComm->text().toLatin1());
+        const QColor colour = caption.startsWith(QStringLiteral("Connecting"))
+                                  ? QColor(240, 240, 144)
+                                  : QColor(255, 0, 0);
+        QVERIFY2(f.ui().ledComm->palette().color(QPalette::Window) == colour, where);
     }
     QCOMPARE(f.fm().clock().LinkState, qint32(lsDisconnected));
     QVERIFY(f.port->Active());
@@ -115,9 +119,11 @@ void LinkClockTest::watchdogDropsTheLinkAtTick301()
         QCOMPARE(f.fm().clock().WatchdogTicks, 300 - tick);
     }
     QCOMPARE(f.ui().ledComm->text(), QStringLiteral("Connected"));
+    QCOMPARE(f.ui().ledComm->palette().color(QPalette::Window), QColor(0, 255, 0));
     f.tick();
     QCOMPARE(f.fm().clock().LinkState, qint32(lsDisconnected));
     QCOMPARE(f.ui().ledComm->text(), QStringLiteral("Disconected"));
+    QCOMPARE(f.ui().ledComm->palette().color(QPalette::Window), QColor(255, 0, 0));
     QVERIFY(f.port->Active());
 }
 

@@ -3,12 +3,17 @@
 #include "ui_TfmMain.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+
+#include <array>
+#include <utility>
 
 using namespace quor;
 using namespace quor::test;
@@ -50,15 +55,30 @@ void MainWindowTest::windowAsFirstShown()
     QCOMPARE(tabs,
              QStringList({"Radio Options", "Assign Antennas", "Antenna Names", "Band Limits"}));
     QCOMPARE(ui.pcPages->currentWidget(), ui.shSegments);
+    // Client areas: the controls are placed in them.
+    QCOMPARE(ui.gbComm->contentsRect(), QRect(2, 20, 136, 218));
+    for (int i = 0; i < ui.pcPages->count(); ++i) {
+        ui.pcPages->setCurrentIndex(i); // a page is laid out when first shown
+        QCOMPARE(ui.pcPages->widget(i)->size(), QSize(396, 300));
+    }
     QCOMPARE(ui.ledComm->text(), QStringLiteral("Disconnected"));
     QCOMPARE(ui.ledComm->palette().color(QPalette::Window), QColor(255, 0, 0));
     QCOMPARE(ui.ledComm->font().pixelSize(), 11);
     QCOMPARE(ui.lblComm->text(), QStringLiteral("No Port Open"));
     QCOMPARE(ui.MsgMemo->toPlainText(), QString());
-    for (StatusPanel panel : {kBandPanel, kFrequencyPanel, kIdentificationPanel})
-        QCOMPARE(fm.statusPanel(panel).text(), QString());
-    QCOMPARE(fm.statusPanel(kBandPanel).width(), 75);
-    QCOMPARE(fm.statusPanel(kFrequencyPanel).width(), 100);
+    // Three sunken panels side by side from the left edge, the last to the right end.
+    QCOMPARE(ui.StatusBar->geometry(), QRect(0, 351, 824, 23));
+    const std::array<std::pair<int, int>, kStatusPanelCount> places = {
+        {{0, 75}, {75, 100}, {175, 649}}};
+    for (StatusPanel panel : {kBandPanel, kFrequencyPanel, kIdentificationPanel}) {
+        const QLabel& label = fm.statusPanel(panel);
+        QCOMPARE(label.text(), QString());
+        QCOMPARE(label.parentWidget(), ui.StatusBar);
+        QCOMPARE(label.x(), places[panel].first);
+        QCOMPARE(label.width(), places[panel].second);
+        QCOMPARE(label.alignment(), Qt::AlignCenter);
+        QCOMPARE(label.frameStyle(), QFrame::Panel | QFrame::Sunken);
+    }
     for (QLineEdit* edit : fm.BandLimitEdits)
         QVERIFY(!edit || edit->text().isEmpty());
 
@@ -67,6 +87,16 @@ void MainWindowTest::windowAsFirstShown()
     QCOMPARE(ui.cbRadioType->itemText(12), QStringLiteral("Flex on USB"));
     QCOMPARE(ui.cbRadioType->currentIndex(), 0);
     QCOMPARE(ui.cbRadioNumber->currentText(), QStringLiteral("Radio 1"));
+    // Every drop-down list takes typing, completing inline from its entries as Qt's editable
+    // combo box does.
+    const QList<QComboBox*> lists = fm.findChildren<QComboBox*>();
+    QCOMPARE(lists.size(), 16);
+    for (QComboBox* list : lists) {
+        QVERIFY2(list->isEditable(), qPrintable(list->objectName()));
+        QCOMPARE(list->completer()->completionMode(), QCompleter::InlineCompletion);
+        QCOMPARE(list->completer()->caseSensitivity(), Qt::CaseInsensitive);
+        QCOMPARE(list->completer()->model(), list->model());
+    }
 
     // No serial port on this machine: the list holds "Disable" alone.
     QCOMPARE(ui.CommListBox->count(), 1);
