@@ -1,6 +1,7 @@
 #include "app/tfmmain.h"
 
 #include "app/clientareastyle.h"
+#include "app/editablecombo.h"
 #include "app/generalerror.h"
 #include "dialogs/buttonicons.h"
 #include "link/serialport.h"
@@ -10,15 +11,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
-
-#include <initializer_list>
 
 namespace quor {
 
@@ -35,19 +33,6 @@ void setPixelFont(QWidget* widget, int pixels)
     QFont font = widget->font();
     font.setPixelSize(pixels);
     widget->setFont(font);
-}
-
-// The layout leaves these combo boxes plain: setEditable() would build each one's drop-down list
-// at once, which costs the start-up more than the rest of the window. A line edit of their own
-// makes them editable alike (same completer, same list when it drops down), the list built when
-// it is first shown.
-void makeEditable(std::initializer_list<QComboBox*> combos)
-{
-    for (QComboBox* combo : combos) {
-        auto* edit = new QLineEdit(combo);
-        edit->setPalette(combo->palette());
-        combo->setLineEdit(edit);
-    }
 }
 
 } // namespace
@@ -92,8 +77,10 @@ void TfmMain::setUpControls()
     auto* clientAreas = new ClientAreaStyle(this);
     m_ui->gbComm->setStyle(clientAreas);
     m_ui->pcPages->setStyle(clientAreas);
-    makeEditable({m_ui->cbRadioNumber, m_ui->cbRadioType, m_ui->cbBaudRate, m_ui->cbAux});
-    makeEditable({m_ui->se160, m_ui->se80, m_ui->se75, m_ui->se60, m_ui->se40, m_ui->se30,
+    // The layout leaves the drop-down lists plain: setEditable() would build all sixteen
+    // drop-down lists and completers before the window could show.
+    makeEditable({m_ui->cbRadioNumber, m_ui->cbRadioType, m_ui->cbBaudRate, m_ui->cbAux,
+                  m_ui->se160, m_ui->se80, m_ui->se75, m_ui->se60, m_ui->se40, m_ui->se30,
                   m_ui->se20, m_ui->se17, m_ui->se15, m_ui->se12, m_ui->se10, m_ui->se6});
 
     m_ui->btnCloseApp->setIcon(buttonIcon(ButtonGlyph::Close));
