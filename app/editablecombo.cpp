@@ -10,8 +10,8 @@ namespace quor {
 namespace {
 
 // Gives the combo box the completer that setLineEdit() would have built, on its first show:
-// nothing can be typed into it before, and sixteen completers cost the start-up more than the
-// rest of the window.
+// nothing can be typed into it before, and the window's sixteen completers cost its start-up a
+// few milliseconds.
 class CompleterOnFirstShow : public QObject
 {
 public:
@@ -28,6 +28,7 @@ public:
             completer->setCompletionMode(QCompleter::InlineCompletion);
             completer->setCompletionColumn(m_combo->modelColumn());
             m_combo->setCompleter(completer);
+            m_combo->removeEventFilter(this);
             deleteLater();
         }
         return QObject::eventFilter(watched, event);

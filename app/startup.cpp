@@ -11,9 +11,9 @@
 
 #ifdef QUOR_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
-#endif
 
 #include <thread>
+#endif
 
 namespace quor {
 
@@ -28,23 +28,14 @@ std::unique_ptr<TfmMain> createTool(std::unique_ptr<SerialPort> serial)
     return fmMain;
 }
 
-namespace {
-
-// Loads the font configuration, the longest single step before the window's first text. Run beside
-// the connection to the display, it is ready by the time the first control asks for a font, and
-// Qt uses it as it finds it.
-void loadFontConfiguration()
-{
-#ifdef QUOR_HAVE_FONTCONFIG
-    FcInit();
-#endif
-}
-
-} // namespace
-
 int runTool(int argc, char* argv[])
 {
-    const std::jthread fonts(loadFontConfiguration);
+#ifdef QUOR_HAVE_FONTCONFIG
+    // The font configuration is the longest single step before the window's first text. Loaded
+    // beside the connection to the display, it is ready when the first control asks for a font,
+    // and Qt uses it as it finds it.
+    const std::jthread fonts([] { FcInit(); });
+#endif
     // Qt 6 scales every window to the screen's pixel density from 96 dpi layouts by itself.
     QApplication app(argc, argv);
     const std::unique_ptr<TfmMain> fmMain = createTool(std::make_unique<QtSerialPort>());

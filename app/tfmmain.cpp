@@ -65,8 +65,9 @@ void TfmMain::setUpControls()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The pages have always shown the desktop's default font. Their controls are built with it,
     // so fixing it on the page control before the window's own font spares re-laying them out.
+    // Every property marked as set, so that none is taken from the window's font.
     QFont pagesFont = QApplication::font();
-    pagesFont.setPointSizeF(pagesFont.pointSizeF());
+    pagesFont.setResolveMask(QFont::AllPropertiesResolved);
     m_ui->pcPages->setFont(pagesFont);
     setPixelFont(this, 13);
     setPixelFont(m_ui->ledComm, 11);
@@ -100,7 +101,6 @@ void TfmMain::setUpControls()
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
     m_ui->StatusBar->installEventFilter(this);
-    placeStatusPanels();
 
     m_ui->CommListBox->viewport()->installEventFilter(this);
     setUpRadioPage();

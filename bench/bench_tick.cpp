@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -72,6 +73,12 @@ int main(int argc, char* argv[])
     TfmMain& fm = *fmMain;
     fm.show();
     fm.Timer1().stop();
+    // The first expose and paint are start-up work, not idling.
+    if (!QTest::qWaitForWindowExposed(&fm)) {
+        std::fprintf(stderr, "the window was not shown\n");
+        return 1;
+    }
+    QTest::qWait(500);
     LinkClock& clock = fm.clock();
     constexpr int runs = 2000;
 
@@ -87,8 +94,7 @@ int main(int argc, char* argv[])
     test::Pty pty;
     auto* list = fm.ui().CommListBox;
     list->addItem(pty.slavePath());
-    list->item(list->count() - 1)->setSelected(true);
-    fm.CommListBoxClick();
+    list->item(list->count() - 1)->setSelected(true); // picks it, as a click does
     report("tick with a poll (pty open)", measure(
                                               runs,
                                               [&] {
@@ -99,7 +105,6 @@ int main(int argc, char* argv[])
                                               },
                                               [&fm] { fm.Timer1Timer(); }));
     list->item(0)->setSelected(true);
-    fm.CommListBoxClick();
 
     report("tick refreshing port list", measure(
                                             200,
@@ -114,8 +119,7 @@ int main(int argc, char* argv[])
     // Pick the silent port again (the refresh has dropped it from the list) and run the search
     // to its end at once: 140 ticks, the polls drained.
     list->addItem(pty.slavePath());
-    list->item(list->count() - 1)->setSelected(true);
-    fm.CommListBoxClick();
+    list->item(list->count() - 1)->setSelected(true); // picks it, as a click does
     for (int tick = 0; tick < 140; ++tick) {
         fm.Timer1Timer();
         pty.receive();

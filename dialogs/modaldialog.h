@@ -35,8 +35,7 @@ protected:
     explicit ModalDialog(QWidget* mainWindow, Frame frame, const QColor& background,
                          std::optional<int> fontPixelSize);
 
-    // Gives the button its kind's standard icon and makes it close the dialog with the kind's
-    // result.
+    // Gives the button its kind's icon and makes it close the dialog with the kind's result.
     void setButtonKind(QPushButton* button, ButtonKind kind);
     // The button that Escape presses; without one Escape does nothing.
     void setCancelButton(QPushButton* button) { m_cancelButton = button; }

@@ -93,10 +93,21 @@ void MainWindowTest::windowAsFirstShown()
     QCOMPARE(lists.size(), 16);
     for (QComboBox* list : lists) {
         QVERIFY2(list->isEditable(), qPrintable(list->objectName()));
+        QVERIFY2(list->completer(), qPrintable(list->objectName()));
         QCOMPARE(list->completer()->completionMode(), QCompleter::InlineCompletion);
         QCOMPARE(list->completer()->caseSensitivity(), Qt::CaseInsensitive);
         QCOMPARE(list->completer()->model(), list->model());
     }
+    // Focused, a list completes what is typed inline from its entries.
+    ui.pcPages->setCurrentWidget(ui.shRadio);
+    fm.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fm));
+    ui.cbRadioType->setFocus();
+    QLineEdit* typed = ui.cbRadioType->lineEdit();
+    typed->clear();
+    QTest::keyClicks(typed, "ic");
+    QCOMPARE(typed->text(), QStringLiteral("icom"));
+    QCOMPARE(typed->selectedText(), QStringLiteral("om"));
 
     // No serial port on this machine: the list holds "Disable" alone.
     QCOMPARE(ui.CommListBox->count(), 1);
