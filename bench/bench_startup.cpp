@@ -1,6 +1,7 @@
 // Start-up of the tool against a bare Qt program: starts each as a fresh process, alternately,
-// and takes the time from exec to the first paint of its window, as the preloaded firstpaint
-// library reports it. Prints the medians and their ratio, wall clock and CPU.
+// and takes the time from exec to the first expose of its window (the window system has mapped
+// it) and to its first paint, as the preloaded firstpaint library reports them, and the CPU time
+// by the first paint. Prints the medians and their ratios to the bare program's.
 //
 //   bench_startup [runs] [program...]
 //
@@ -38,7 +39,8 @@ constexpr int kPaintTimeoutMs = 20000;
 
 struct Start
 {
-    double wallMs;
+    double exposedMs; // wall clock
+    double paintedMs; // wall clock
     double cpuMs;
 };
 
@@ -89,7 +91,7 @@ std::optional<Start> startOnce(const std::string& program, const std::string& pr
         return std::nullopt;
     }
 
-    std::array<std::int64_t, 2> stamps = {};
+    std::array<std::int64_t, 3> stamps = {};
     pollfd ready = {fds[0], POLLIN, 0};
     const bool painted = poll(&ready, 1, kPaintTimeoutMs) == 1 &&
                          read(fds[0], stamps.data(), sizeof stamps) == sizeof stamps;
@@ -98,7 +100,8 @@ std::optional<Start> startOnce(const std::string& program, const std::string& pr
     waitpid(child, nullptr, 0);
     if (!painted)
         return std::nullopt;
-    return Start{double(stamps[0] - spawnedNs) / 1e6, double(stamps[1]) / 1e6};
+    return Start{double(stamps[0] - spawnedNs) / 1e6, double(stamps[1] - spawnedNs) / 1e6,
+                 double(stamps[2]) / 1e6};
 }
 
 double median(std::vector<double> values)
@@ -112,7 +115,8 @@ struct Series
 {
     const char* name;
     std::string program;
-    std::vector<double> wallMs;
+    std::vector<double> exposedMs;
+    std::vector<double> paintedMs;
     std::vector<double> cpuMs;
 };
 
@@ -125,12 +129,14 @@ int main(int argc, char* argv[])
     const QDir benchDir(QCoreApplication::applicationDirPath());
     const std::string preload = benchDir.filePath("libfirstpaint.so").toStdString();
     std::vector<Series> all;
-    all.push_back({"bare Qt program", benchDir.filePath("bench_bare").toStdString(), {}, {}});
+    all.push_back({"bare Qt program", benchDir.filePath("bench_bare").toStdString(), {}, {}, {}});
     for (int i = 2; i < argc; ++i)
-        all.push_back({"quor-config", QFileInfo(argv[i]).absoluteFilePath().toStdString(), {}, {}});
+        all.push_back(
+            {"quor-config", QFileInfo(argv[i]).absoluteFilePath().toStdString(), {}, {}, {}});
     if (all.size() == 1) {
         all.push_back({"quor-config",
                        QDir::cleanPath(benchDir.filePath("../quor-config")).toStdString(),
+                       {},
                        {},
                        {}});
     }
@@ -155,7 +161,8 @@ int main(int argc, char* argv[])
                 std::fprintf(stderr, "%s did not paint\n", s.name);
                 return 1;
             }
-            s.wallMs.push_back(start->wallMs);
+            s.exposedMs.push_back(start->exposedMs);
+            s.paintedMs.push_back(start->paintedMs);
             s.cpuMs.push_back(start->cpuMs);
         }
     }
@@ -163,16 +170,20 @@ int main(int argc, char* argv[])
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty())
         platform = "default, DISPLAY=" + qgetenv("DISPLAY");
-    std::printf("exec to first paint, median of %d starts each (platform %s)\n", runs,
-                platform.constData());
+    std::printf("median of %d starts each (platform %s)\n", runs, platform.constData());
+    std::printf("  %-16s%25s%25s%25s\n", "", "exec to first expose", "exec to first paint", "CPU");
     const Series& bare = all.front();
     for (const Series& s : all) {
-        std::printf("  %-16s %7.1f ms wall  %7.1f ms CPU", s.name, median(s.wallMs),
-                    median(s.cpuMs));
-        if (&s != &bare) {
-            std::printf("   ratio %5.2f wall  %5.2f CPU", median(s.wallMs) / median(bare.wallMs),
-                        median(s.cpuMs) / median(bare.cpuMs));
-        }
+        const auto figure = [&s, &bare](const std::vector<double> Series::*series) {
+            const double ms = median(s.*series);
+            if (&s == &bare)
+                return std::printf("  %7.1f ms            ", ms);
+            return std::printf("  %7.1f ms  ratio %5.2f", ms, ms / median(bare.*series));
+        };
+        std::printf("  %-16s", s.name);
+        figure(&Series::exposedMs);
+        figure(&Series::paintedMs);
+        figure(&Series::cpuMs);
         std::printf("   %s\n", s.program.c_str());
     }
     return 0;
