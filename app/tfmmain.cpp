@@ -186,6 +186,11 @@ void TfmMain::placeStatusPanels()
     }
 }
 
+bool TfmMain::isEnterKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->StatusBar && event->type() == QEvent::Resize)
@@ -195,8 +200,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     // A button clicks on every Enter it gets; a held key must not save or send at its repeat rate.
     if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && key->isAutoRepeat())
+        if (isEnterKey(*key) && key->isAutoRepeat())
             return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -122,6 +123,8 @@ private:
     void setUpNamesPage();
     void setUpSegmentsPage();
     void placeStatusPanels();
+    // Return or the keypad's Enter: both press the default or the focused button.
+    static bool isEnterKey(const QKeyEvent& key);
     void connectHandlers();
     // The port list takes its mouse clicks from here; true when the event was used.
     bool portListMouseEvent(QEvent* event);

@@ -36,7 +36,7 @@ void TfmMain::keyPressEvent(QKeyEvent* event)
 {
     // Enter reaches the window only when the focused control leaves it alone: buttons take it
     // themselves, and so does the message log. "Save Names" is the window's default button.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool enter = isEnterKey(*event);
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (enter && plain && m_ui->pcPages->currentWidget() == m_ui->shNames) {
         // One save per press: a held key must not rewrite the file at the repeat rate.
