@@ -8,7 +8,6 @@
 #include "pages/radiosetup.h"
 #include "ui_TfmMain.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QScreen>
@@ -63,17 +62,14 @@ void TfmMain::setUpControls()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // The pages have always shown the desktop's default font. Their controls are built with it,
-    // so fixing it on the page control before the window's own font spares re-laying them out.
-    // Every property marked as set, so that none is taken from the window's font.
-    QFont pagesFont = QApplication::font();
-    pagesFont.setResolveMask(QFont::AllPropertiesResolved);
-    m_ui->pcPages->setFont(pagesFont);
+    // In pixels, not points: every control has a fixed place, so text must not grow with the
+    // desktop's font size.
     setPixelFont(this, 13);
     setPixelFont(m_ui->ledComm, 11);
     setFixedSize(kClientSize);
     // On the tab bar alone: on the page control it would re-polish every control of the pages.
-    m_ui->pcPages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
+    m_ui->pcPages->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 4px 2px 3px; }"));
     // Set on these two alone, it leaves their controls with the application's style.
     auto* clientAreas = new ClientAreaStyle(this);
     m_ui->gbComm->setStyle(clientAreas);

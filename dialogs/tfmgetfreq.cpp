@@ -19,6 +19,8 @@ TfmGetFreq::TfmGetFreq(QWidget* mainWindow)
     setButtonKind(m_ui->BitBtn2, ButtonKind::Cancel);
     setCancelButton(m_ui->BitBtn2);
     connect(m_ui->edFreq, &QLineEdit::textEdited, this, [this] { m_untouched = false; });
+    m_grow = std::make_unique<GrowToText>(*this);
+    m_grow->fit();
 }
 
 TfmGetFreq::~TfmGetFreq() = default;
@@ -27,6 +29,7 @@ void TfmGetFreq::Ask(const QString& bandName, const QString& currentText)
 {
     m_ui->edFreq->setText(currentText);
     m_ui->Label2->setText(QStringLiteral("Enter top limit for ") + bandName);
+    m_grow->fit();
     m_ui->edFreq->selectAll();
     m_untouched = true;
     showModal(m_ui->edFreq);
@@ -34,6 +37,9 @@ void TfmGetFreq::Ask(const QString& bandName, const QString& currentText)
 
 bool TfmGetFreq::event(QEvent* event)
 {
+    // The desktop's font may change while the tool runs.
+    if (event->type() == QEvent::FontChange && m_grow)
+        m_grow->fit();
     // A line edit drops its selection when its window is activated before the edit has the
     // focus back; select again after that, until the operator has typed.
     if (event->type() == QEvent::WindowActivate && m_untouched) {

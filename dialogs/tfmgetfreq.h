@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/growtotext.h"
 #include "dialogs/modaldialog.h"
 
 #include <memory>
@@ -11,7 +12,8 @@ class TfmGetFreq;
 namespace quor {
 
 // Takes a new upper frequency limit for one band. The edit takes only digit keystrokes and is
-// otherwise unchecked: the caller converts ValueText after an mrOK. GUI thread only.
+// otherwise unchecked: the caller converts ValueText after an mrOK. In the desktop's font, it
+// grows where that font is too large for its layout. GUI thread only.
 class TfmGetFreq : public ModalDialog
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfmGetFreq> m_ui;
+    std::unique_ptr<GrowToText> m_grow;
     bool m_untouched = false; // shown by Ask and not typed into yet
 };
 

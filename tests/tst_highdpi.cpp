@@ -1,4 +1,6 @@
+#include "tests/support/captionfit.h"
 #include "tests/support/toolfixture.h"
+#include "ui_TfmMain.h"
 
 #include <QApplication>
 #include <QTemporaryFile>
@@ -25,6 +27,10 @@ void HighDpiTest::mainWindowScalesToTheScreen()
     QCOMPARE(f.fm().devicePixelRatio(), 1.5);
     const QSize pixels = f.fm().grab().size();
     QCOMPARE(pixels, QSize(1236, 561));
+    // Text scales with the window: every caption still fits.
+    for (int i = 0; i < f.ui().pcPages->count(); ++i)
+        f.ui().pcPages->setCurrentIndex(i);
+    QCOMPARE(cutCaptions(f.fm()), QStringList());
 }
 
 int main(int argc, char* argv[])
