@@ -4,6 +4,7 @@
 #include "app/editablecombo.h"
 #include "app/generalerror.h"
 #include "dialogs/buttonicons.h"
+#include "dialogs/fixedcolours.h"
 #include "link/serialport.h"
 #include "pages/radiosetup.h"
 #include "ui_TfmMain.h"
@@ -66,6 +67,8 @@ void TfmMain::setUpControls()
     // desktop's font size.
     setPixelFont(this, 13);
     setPixelFont(m_ui->ledComm, 11);
+    // The layout gives the indicator its first colour; the text on it is fixed along with it.
+    setFixedBackground(*m_ui->ledComm, m_ui->ledComm->palette().color(QPalette::Window));
     setFixedSize(kClientSize);
     // On the tab bar alone: on the page control it would re-polish every control of the pages.
     m_ui->pcPages->tabBar()->setStyleSheet(

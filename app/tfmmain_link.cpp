@@ -3,6 +3,7 @@
 
 #include "app/comboselection.h"
 #include "app/generalerror.h"
+#include "dialogs/fixedcolours.h"
 #include "link/frames.h"
 #include "link/serialport.h"
 #include "ui_TfmMain.h"
@@ -122,11 +123,8 @@ void TfmMain::ShowLinkState()
     // the window system whether the window is active, at every tick.
     const LinkIndicator indicator = linkIndicator(m_clock.LinkState, m_clock.BaudIndex);
     QLabel* led = m_ui->ledComm;
-    if (!m_shownLink || m_shownLink->colour != indicator.colour) {
-        QPalette palette = led->palette();
-        palette.setColor(QPalette::Window, indicator.colour);
-        led->setPalette(palette);
-    }
+    if (!m_shownLink || m_shownLink->colour != indicator.colour)
+        setFixedBackground(*led, indicator.colour);
     if (!m_shownLink || m_shownLink->caption != indicator.caption)
         led->setText(indicator.caption);
     m_shownLink = indicator;

@@ -1,8 +1,12 @@
 #include "dialogs/buttonicons.h"
 
+#include "dialogs/fixedcolours.h"
+
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 
 namespace quor {
 
@@ -12,6 +16,8 @@ const QColor kGreen(46, 140, 46);
 const QColor kRed(200, 52, 52);
 const QColor kDark(48, 48, 48);
 const QColor kGrey(110, 110, 110);
+// Against the button face, in light and dark palettes alike.
+constexpr double kGlyphContrast = 3.0;
 
 // Drawn on a 16 x 16 grid.
 void drawCheck(QPainter& p, const QColor& colour)
@@ -36,23 +42,23 @@ void drawDisc(QPainter& p, const QColor& colour)
 }
 
 // A clockwise arrow round most of a circle.
-void drawRetry(QPainter& p)
+void drawRetry(QPainter& p, const QColor& colour)
 {
     const QRectF circle(3, 3, 10, 10);
-    p.setPen(QPen(kGreen, 2, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap));
     p.drawArc(circle, 100 * 16, 270 * 16);
     QPainterPath head;
     head.moveTo(7.0, 0.8);
     head.lineTo(11.0, 3.4);
     head.lineTo(7.0, 6.0);
     head.closeSubpath();
-    p.fillPath(head, kGreen);
+    p.fillPath(head, colour);
 }
 
 // A ring crossed out.
-void drawIgnore(QPainter& p)
+void drawIgnore(QPainter& p, const QColor& colour)
 {
-    p.setPen(QPen(kGrey, 2));
+    p.setPen(QPen(colour, 2));
     p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
     p.drawLine(QPointF(4.6, 11.4), QPointF(11.4, 4.6));
 }
@@ -71,29 +77,34 @@ public:
             p.setOpacity(0.4);
         p.translate(rect.topLeft());
         p.scale(rect.width() / 16.0, rect.height() / 16.0);
+        // Read at every paint: a desktop may switch between light and dark while the tool runs.
+        const QColor face = QGuiApplication::palette().color(QPalette::Button);
+        const auto ink = [&face](const QColor& colour) {
+            return inkAgainst(colour, face, kGlyphContrast);
+        };
         switch (m_glyph) {
         case ButtonGlyph::OK:
-            drawCheck(p, kGreen);
+            drawCheck(p, ink(kGreen));
             break;
         case ButtonGlyph::Cancel:
-            drawCross(p, kRed, 3.5);
+            drawCross(p, ink(kRed), 3.5);
             break;
         case ButtonGlyph::Yes:
-            drawDisc(p, kGreen);
+            drawDisc(p, ink(kGreen));
             drawCheck(p, Qt::white);
             break;
         case ButtonGlyph::No:
-            drawDisc(p, kRed);
+            drawDisc(p, ink(kRed));
             drawCross(p, Qt::white, 5);
             break;
         case ButtonGlyph::Close:
-            drawCross(p, kDark, 3);
+            drawCross(p, ink(kDark), 3);
             break;
         case ButtonGlyph::Ignore:
-            drawIgnore(p);
+            drawIgnore(p, ink(kGrey));
             break;
         case ButtonGlyph::Retry:
-            drawRetry(p);
+            drawRetry(p, ink(kGreen));
             break;
         }
         p.restore();

@@ -1,10 +1,10 @@
 #include "dialogs/modaldialog.h"
 
 #include "dialogs/buttonicons.h"
+#include "dialogs/fixedcolours.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 
@@ -35,9 +35,7 @@ ModalDialog::ModalDialog(QWidget* mainWindow, Frame frame, const QColor& backgro
                          std::optional<int> fontPixelSize)
     : QDialog(mainWindow, frameFlags(frame == Frame::Sizeable))
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, background);
-    setPalette(colours);
+    setFixedBackground(*this, background);
     if (fontPixelSize) {
         QFont pixelFont = font();
         pixelFont.setPixelSize(*fontPixelSize);
