@@ -3,6 +3,7 @@
 #include "app/clientareastyle.h"
 #include "app/editablecombo.h"
 #include "app/generalerror.h"
+#include "app/windowpage.h"
 #include "dialogs/buttonicons.h"
 #include "dialogs/fixedcolours.h"
 #include "link/serialport.h"
@@ -28,19 +29,14 @@ constexpr std::array<int, kIdentificationPanel> kFixedPanelWidths = {75, 100}; /
 constexpr int kPanelTop = 3;
 constexpr int kPanelBottom = 2;
 
-void setPixelFont(QWidget* widget, int pixels)
-{
-    QFont font = widget->font();
-    font.setPixelSize(pixels);
-    widget->setFont(font);
-}
-
 } // namespace
 
 TfmMain::TfmMain(std::unique_ptr<SerialPort> serial, QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::TfmMain>()), m_serial(std::move(serial)),
       m_timer1(new QTimer(this))
 {
+    // Set before the controls are built, so that they are laid out once, in the window's text.
+    setPixelFont(*this, kWindowTextPixels);
     m_ui->setupUi(this);
     setUpControls();
     connectHandlers();
@@ -63,10 +59,7 @@ void TfmMain::setUpControls()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // In pixels, not points: every control has a fixed place, so text must not grow with the
-    // desktop's font size.
-    setPixelFont(this, 13);
-    setPixelFont(m_ui->ledComm, 11);
+    setPixelFont(*m_ui->ledComm, 11);
     // The layout gives the indicator its first colour; the text on it is fixed along with it.
     setFixedBackground(*m_ui->ledComm, m_ui->ledComm->palette().color(QPalette::Window));
     setFixedSize(kClientSize);
