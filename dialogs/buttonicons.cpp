@@ -1,12 +1,11 @@
 #include "dialogs/buttonicons.h"
 
+#include "dialogs/buttonfaces.h"
 #include "dialogs/fixedcolours.h"
 
-#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPalette>
 
 namespace quor {
 
@@ -16,7 +15,7 @@ const QColor kGreen(46, 140, 46);
 const QColor kRed(200, 52, 52);
 const QColor kDark(48, 48, 48);
 const QColor kGrey(110, 110, 110);
-// Against the button face, in light and dark palettes alike.
+// Against every face the style paints under the glyph, in light and dark palettes alike.
 constexpr double kGlyphContrast = 3.0;
 
 // Drawn on a 16 x 16 grid.
@@ -77,10 +76,10 @@ public:
             p.setOpacity(0.4);
         p.translate(rect.topLeft());
         p.scale(rect.width() / 16.0, rect.height() / 16.0);
-        // Read at every paint: a desktop may switch between light and dark while the tool runs.
-        const QColor face = QGuiApplication::palette().color(QPalette::Button);
-        const auto ink = [&face](const QColor& colour) {
-            return inkAgainst(colour, face, kGlyphContrast);
+        // Asked at every paint: a desktop may switch between light and dark while the tool runs.
+        const QList<QColor> faces = paintedButtonFaces();
+        const auto ink = [&faces](const QColor& colour) {
+            return inkAgainst(colour, faces, kGlyphContrast);
         };
         switch (m_glyph) {
         case ButtonGlyph::OK:

@@ -3,12 +3,15 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quor {
 
 namespace {
 
+// The dark text that the tool's fixed background colours were chosen for.
+const QColor kTextOnFixedBackground(Qt::black);
 constexpr int kShadeSteps = 32;
 
 double linearChannel(double srgb)
@@ -38,23 +41,26 @@ double contrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor inkAgainst(const QColor& ink, const QColor& background, double minimum)
+QColor inkAgainst(const QColor& ink, const QList<QColor>& backgrounds, double minimum)
 {
-    if (contrastRatio(ink, background) >= minimum)
-        return ink;
-    // Away from the background first: lighter on a dark face, darker on a light one.
-    const bool darkBackground =
-        contrastRatio(background, Qt::white) > contrastRatio(background, Qt::black);
-    const QColor first = darkBackground ? QColor(Qt::white) : QColor(Qt::black);
-    const QColor second = darkBackground ? QColor(Qt::black) : QColor(Qt::white);
-    for (const QColor& end : {first, second}) {
-        for (int step = 1; step <= kShadeSteps; ++step) {
-            const QColor shade = mixed(ink, end, double(step) / kShadeSteps);
-            if (contrastRatio(shade, background) >= minimum)
-                return shade;
-        }
+    const auto leastContrast = [&backgrounds](const QColor& colour) {
+        double least = 21.0;
+        for (const QColor& background : backgrounds)
+            least = std::min(least, contrastRatio(colour, background));
+        return least;
+    };
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    for (int step = 0; step <= kShadeSteps; ++step) {
+        const double share = double(step) / kShadeSteps;
+        const QColor lighter = mixed(ink, white, share);
+        const QColor darker = mixed(ink, black, share);
+        const double lighterContrast = leastContrast(lighter);
+        const double darkerContrast = leastContrast(darker);
+        if (std::max(lighterContrast, darkerContrast) >= minimum)
+            return lighterContrast >= darkerContrast ? lighter : darker;
     }
-    return contrastRatio(first, background) >= contrastRatio(second, background) ? first : second;
+    return leastContrast(white) >= leastContrast(black) ? white : black;
 }
 
 void setFixedBackground(QWidget& widget, const QColor& background)

@@ -10,13 +10,14 @@
 namespace quor {
 
 // Keeps a window that is laid out in pixels but takes the desktop's font readable when that font
-// is larger than the layout's: once a label's text no longer fits its place, every place and size
-// of the window grows by the least factor that lets all labels fit. It never shrinks below the
-// layout, so in a font the layout holds nothing moves. GUI thread only.
+// is larger than the layout's: once the text of one of its labels no longer fits its place, the
+// window and the places and sizes of its own controls (not their children) grow by the least
+// factor that lets all labels fit. It never shrinks below the layout, so in a font the layout
+// holds nothing moves. GUI thread only.
 class GrowToText
 {
 public:
-    // Takes the window's layout as it stands: its size and its controls' places.
+    // Takes the window's layout as it stands: its size and its own controls' places.
     explicit GrowToText(QWidget& window);
 
     // Lays the window out again for its current font and label texts.

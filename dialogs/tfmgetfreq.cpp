@@ -1,6 +1,7 @@
 #include "dialogs/tfmgetfreq.h"
 
 #include "dialogs/digitkeyfilter.h"
+#include "dialogs/growtotext.h"
 
 #include "ui_TfmGetFreq.h"
 
@@ -29,6 +30,7 @@ void TfmGetFreq::Ask(const QString& bandName, const QString& currentText)
 {
     m_ui->edFreq->setText(currentText);
     m_ui->Label2->setText(QStringLiteral("Enter top limit for ") + bandName);
+    // Fitted to the prompt and to the desktop's font as it is now: it may have changed.
     m_grow->fit();
     m_ui->edFreq->selectAll();
     m_untouched = true;
@@ -37,9 +39,6 @@ void TfmGetFreq::Ask(const QString& bandName, const QString& currentText)
 
 bool TfmGetFreq::event(QEvent* event)
 {
-    // The desktop's font may change while the tool runs.
-    if (event->type() == QEvent::FontChange && m_grow)
-        m_grow->fit();
     // A line edit drops its selection when its window is activated before the edit has the
     // focus back; select again after that, until the operator has typed.
     if (event->type() == QEvent::WindowActivate && m_untouched) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dialogs/growtotext.h"
 #include "dialogs/modaldialog.h"
 
 #include <memory>
@@ -10,6 +9,8 @@ class TfmGetFreq;
 }
 
 namespace quor {
+
+class GrowToText;
 
 // Takes a new upper frequency limit for one band. The edit takes only digit keystrokes and is
 // otherwise unchecked: the caller converts ValueText after an mrOK. In the desktop's font, it

@@ -1,4 +1,3 @@
-#include "dialogs/buttonicons.h"
 #include "dialogs/fixedcolours.h"
 #include "pages/radiosetup.h"
 #include "tests/support/captionfit.h"
@@ -6,12 +5,16 @@
 #include "ui_TfmMain.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace quor;
@@ -59,19 +62,33 @@ void forEveryDialogShown(ToolFixture& f, const std::function<void(QWidget&)>& ch
     }
 }
 
+// How many pixels of the image have each colour; with opaqueOnly, fully opaque pixels alone.
+QHash<QRgb, int> colourCounts(const QImage& image, bool opaqueOnly)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (!opaqueOnly || qAlpha(pixel) == 255)
+                ++counts[pixel];
+        }
+    }
+    return counts;
+}
+
+QColor mostCommon(const QHash<QRgb, int>& counts)
+{
+    return QColor(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                   [](const auto& a, const auto& b) { return a.second < b.second; })
+                      ->first);
+}
+
 // The contrast of the text in `image` against its background: the colour most pixels have,
 // against the pixel that stands out from it most.
 double textContrast(const QImage& image)
 {
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    const QColor background(
-        std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; })
-            ->first);
+    const QHash<QRgb, int> counts = colourCounts(image, false);
+    const QColor background = mostCommon(counts);
     double most = 1.0;
     for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
         most = std::max(most, contrastRatio(background, QColor(*it)));
@@ -81,16 +98,30 @@ double textContrast(const QImage& image)
 // The colour that most of a glyph's opaque pixels have.
 QColor glyphInk(const QImage& glyph)
 {
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < glyph.height(); ++y) {
-        for (int x = 0; x < glyph.width(); ++x) {
-            if (qAlpha(glyph.pixel(x, y)) == 255)
-                ++counts[glyph.pixel(x, y)];
+    return mostCommon(colourCounts(glyph, true));
+}
+
+// The least contrast of a button's glyph against the face painted under it: the button drawn
+// with its glyph and with a blank icon of the same size differ where the glyph is.
+double glyphContrastOnItsButton(QPushButton& button)
+{
+    const QIcon glyph = button.icon();
+    const QImage withGlyph = button.grab().toImage();
+    QPixmap blank(button.iconSize());
+    blank.fill(Qt::transparent);
+    button.setIcon(QIcon(blank));
+    const QImage face = button.grab().toImage();
+    button.setIcon(glyph);
+
+    const QColor ink = glyphInk(glyph.pixmap(button.iconSize()).toImage());
+    double least = 21.0;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            if (withGlyph.pixel(x, y) != face.pixel(x, y))
+                least = std::min(least, contrastRatio(ink, face.pixelColor(x, y)));
         }
     }
-    return QColor(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
-                                   [](const auto& a, const auto& b) { return a.second < b.second; })
-                      ->first);
+    return least;
 }
 
 } // namespace
@@ -150,35 +181,46 @@ void DesktopLookTest::contrastRatioOfKnownPairs()
 void DesktopLookTest::inkIsShadedOnlyAsFarAsNeeded_data()
 {
     QTest::addColumn<QColor>("ink");
-    QTest::addColumn<QColor>("background");
-    QTest::addColumn<bool>("kept");
-    QTest::addColumn<bool>("lighter");
+    QTest::addColumn<QList<QColor>>("backgrounds");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<QString>("shade"); // kept, lighter, darker, or black where nothing reaches
+
+    const QColor green(46, 140, 46);
     QTest::newRow("green on a light face")
-        << QColor(46, 140, 46) << QColor(239, 239, 239) << true << false;
+        << green << QList<QColor>{{239, 239, 239}} << 3.0 << "kept";
     QTest::newRow("green on a dark face")
-        << QColor(46, 140, 46) << QColor(50, 50, 50) << false << true;
+        << green << QList<QColor>{{50, 50, 50}} << 3.0 << "lighter";
+    QTest::newRow("green on a dark gradient, its lightest end binding")
+        << green << QList<QColor>{{50, 50, 50}, {69, 79, 86}, {62, 62, 62}} << 3.0 << "lighter";
     QTest::newRow("dark grey on a dark face")
-        << QColor(48, 48, 48) << QColor(50, 50, 50) << false << true;
+        << QColor(48, 48, 48) << QList<QColor>{{50, 50, 50}} << 3.0 << "lighter";
     QTest::newRow("light grey on a light face")
-        << QColor(220, 220, 220) << QColor(239, 239, 239) << false << false;
+        << QColor(220, 220, 220) << QList<QColor>{{239, 239, 239}} << 3.0 << "darker";
+    // Against mid grey neither white nor black reaches 5: the better of the two.
+    QTest::newRow("grey on mid grey")
+        << QColor(120, 120, 120) << QList<QColor>{{119, 119, 119}} << 5.0 << "black";
 }
 
 void DesktopLookTest::inkIsShadedOnlyAsFarAsNeeded()
 {
     QFETCH(QColor, ink);
-    QFETCH(QColor, background);
-    QFETCH(bool, kept);
-    QFETCH(bool, lighter);
-    const QColor shaded = inkAgainst(ink, background, 3.0);
-    QCOMPARE(shaded == ink, kept);
-    QVERIFY(contrastRatio(shaded, background) >= 3.0);
-    if (!kept) {
-        QCOMPARE(shaded.lightness() > ink.lightness(), lighter);
-        // Shaded no further than needed.
-        QVERIFY(contrastRatio(shaded, background) < 3.5);
+    QFETCH(QList<QColor>, backgrounds);
+    QFETCH(double, minimum);
+    QFETCH(QString, shade);
+
+    const QColor shaded = inkAgainst(ink, backgrounds, minimum);
+    if (shade == "black") {
+        QCOMPARE(shaded, QColor(Qt::black));
+        return;
     }
-    // No contrast of 3 exists against mid grey: the better of black and white.
-    QCOMPARE(inkAgainst(QColor(120, 120, 120), QColor(119, 119, 119), 5.0), QColor(Qt::black));
+    QCOMPARE(shaded == ink, shade == "kept");
+    if (shade != "kept")
+        QCOMPARE(shaded.lightness() > ink.lightness(), shade == "lighter");
+    double least = 21.0;
+    for (const QColor& background : backgrounds)
+        least = std::min(least, contrastRatio(shaded, background));
+    QVERIFY(least >= minimum);
+    QVERIFY(least < minimum + 0.5 || shade == "kept"); // no further than needed
 }
 
 void DesktopLookTest::captionsFitAtEveryDesktopFontSize_data()
@@ -191,7 +233,8 @@ void DesktopLookTest::captionsFitAtEveryDesktopFontSize_data()
 void DesktopLookTest::captionsFitAtEveryDesktopFontSize()
 {
     QFETCH(int, points);
-    QFont desktop = m_desktopFont;
+    // The face Debian's desktops default to, wider than the one the layout was drawn for.
+    QFont desktop(QStringLiteral("DejaVu Sans"));
     desktop.setPointSize(points);
     QApplication::setFont(desktop);
 
@@ -200,12 +243,14 @@ void DesktopLookTest::captionsFitAtEveryDesktopFontSize()
     QVERIFY(QTest::qWaitForWindowExposed(&f.fm()));
     for (int i = 0; i < f.ui().pcPages->count(); ++i)
         f.ui().pcPages->setCurrentIndex(i); // a page is laid out when first shown
+    QCOMPARE(QFontInfo(f.ui().shRadio->font()).family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(f.ui().shRadio->font().pixelSize(), 13);
-    QCOMPARE(cutCaptions(f.fm()), QStringList());
+    const QStringList cut = cutCaptions(f.fm());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 
     QStringList cutInDialogs;
     forEveryDialogShown(f, [&](QWidget& dialog) { cutInDialogs << cutCaptions(dialog); });
-    QCOMPARE(cutInDialogs, QStringList());
+    QVERIFY2(cutInDialogs.isEmpty(), qPrintable(cutInDialogs.join('\n')));
 }
 
 void DesktopLookTest::palettes()
@@ -238,14 +283,29 @@ void DesktopLookTest::textOnFixedColoursReadsUnderAnyPalette()
     }
 
     QStringList unreadable;
+    QStringList notTheDesktops;
     forEveryDialogShown(f, [&](QWidget& dialog) {
         for (const QLabel* label : dialog.findChildren<QLabel*>()) {
             const double contrast = textContrast(dialog.grab(label->geometry()).toImage());
             if (contrast < 4.5)
                 unreadable << QStringLiteral("%1: %2").arg(label->text()).arg(contrast);
         }
+        // Buttons and the entry field keep the desktop's look.
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            for (QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText}) {
+                if (button->palette().color(role) != palette.color(role))
+                    notTheDesktops << button->objectName();
+            }
+        }
+        for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+            for (QPalette::ColorRole role : {QPalette::Base, QPalette::Text}) {
+                if (edit->palette().color(role) != palette.color(role))
+                    notTheDesktops << edit->objectName();
+            }
+        }
     });
-    QCOMPARE(unreadable, QStringList());
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
+    QVERIFY2(notTheDesktops.isEmpty(), qPrintable(notTheDesktops.join('\n')));
     // Beyond the fixed colours, the window keeps the desktop's.
     QCOMPARE(f.ui().lblComm->palette().color(QPalette::WindowText),
              palette.color(QPalette::WindowText));
@@ -260,16 +320,17 @@ void DesktopLookTest::buttonGlyphsStandOutFromTheButtonFace()
 {
     QFETCH(QPalette, palette);
     QApplication::setPalette(palette);
-    const QColor face = palette.color(QPalette::Button);
-    for (ButtonGlyph glyph :
-         {ButtonGlyph::OK, ButtonGlyph::Cancel, ButtonGlyph::Yes, ButtonGlyph::No,
-          ButtonGlyph::Close, ButtonGlyph::Ignore, ButtonGlyph::Retry}) {
-        const QColor ink = glyphInk(buttonIcon(glyph).pixmap(16).toImage());
-        QVERIFY2(
-            contrastRatio(ink, face) >= 3.0,
-            qPrintable(
-                QStringLiteral("glyph %1: %2 on %3").arg(int(glyph)).arg(ink.name(), face.name())));
+
+    ToolFixture f;
+    QStringList faint;
+    for (QPushButton* button : f.fm().findChildren<QPushButton*>()) {
+        if (button->icon().isNull())
+            continue;
+        const double contrast = glyphContrastOnItsButton(*button);
+        if (contrast < 3.0)
+            faint << QStringLiteral("%1: %2").arg(button->objectName()).arg(contrast);
     }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
 }
 
 QTEST_MAIN(DesktopLookTest)

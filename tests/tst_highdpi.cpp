@@ -30,7 +30,8 @@ void HighDpiTest::mainWindowScalesToTheScreen()
     // Text scales with the window: every caption still fits.
     for (int i = 0; i < f.ui().pcPages->count(); ++i)
         f.ui().pcPages->setCurrentIndex(i);
-    QCOMPARE(cutCaptions(f.fm()), QStringList());
+    const QStringList cut = cutCaptions(f.fm());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
 int main(int argc, char* argv[])

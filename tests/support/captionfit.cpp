@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace quor::test {
 
 namespace {
@@ -51,6 +53,8 @@ QSize pushButtonHas(const QPushButton& button)
     option.initFrom(&button);
     if (button.autoDefault())
         option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button.isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
     return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).size();
 }
 
