@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/bands.h"
+#include "link/frames.h"
 #include "link/linkclock.h"
 #include "link/packet.h"
 #include "link/rxassembler.h"
@@ -129,6 +130,8 @@ private:
     // The port list takes its mouse clicks from here; true when the event was used.
     bool portListMouseEvent(QEvent* event);
     void presenceReport();
+    // The pages' factory-defaults actions: ask first, send the group only on Yes.
+    void askThenSendDefaults(const QString& question, DefaultsGroup group);
     void notifyCivAddress(const TNetPacket& packet);
 
     // Connects a signal to a handler that runs under the general error guard.

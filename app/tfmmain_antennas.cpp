@@ -2,7 +2,6 @@
 #include "app/tfmmain.h"
 
 #include "app/comboselection.h"
-#include "dialogs/tfmconfirm.h"
 #include "link/frames.h"
 #include "pages/antennatable.h"
 
@@ -35,9 +34,8 @@ void TfmMain::btnAntSaveClick()
 
 void TfmMain::btnAntennaDefaultsClick()
 {
-    m_fmConfirm->Ask(QStringLiteral("Reset antenna assignements to factory defaults?"));
-    if (m_fmConfirm->ModalResult() == mrYes)
-        SendPacket(RadioAddress(), cmdDefaults, QByteArray(1, char(groupAntennaTable)));
+    askThenSendDefaults(QStringLiteral("Reset antenna assignements to factory defaults?"),
+                        groupAntennaTable);
 }
 
 void TfmMain::ShowAntennaTable(const TNetPacket& packet)

@@ -4,6 +4,7 @@
 #include "app/comboselection.h"
 #include "app/generalerror.h"
 #include "dialogs/fixedcolours.h"
+#include "dialogs/tfmconfirm.h"
 #include "link/frames.h"
 #include "link/serialport.h"
 #include "ui_TfmMain.h"
@@ -34,6 +35,13 @@ void TfmMain::SendPacket(std::uint8_t address, std::uint8_t command, const QByte
     const QByteArray frame = encodeFrame(address, command, data);
     if (m_serial->Active())
         m_serial->write(frame);
+}
+
+void TfmMain::askThenSendDefaults(const QString& question, DefaultsGroup group)
+{
+    m_fmConfirm->Ask(question);
+    if (m_fmConfirm->ModalResult() == mrYes)
+        SendPacket(RadioAddress(), cmdDefaults, QByteArray(1, char(group)));
 }
 
 void TfmMain::RefreshPortList()

@@ -2,7 +2,6 @@
 #include "app/tfmmain.h"
 
 #include "app/comboselection.h"
-#include "dialogs/tfmconfirm.h"
 #include "dialogs/tfmerrorbox.h"
 #include "link/frames.h"
 #include "pages/radiosetup.h"
@@ -90,9 +89,8 @@ void TfmMain::btnRadioSaveClick()
 
 void TfmMain::btnRadioDefaultsClick()
 {
-    m_fmConfirm->Ask(QStringLiteral("Set radio configuration to factory defaults?"));
-    if (m_fmConfirm->ModalResult() == mrYes)
-        SendPacket(RadioAddress(), cmdDefaults, QByteArray(1, char(groupRadioSetup)));
+    askThenSendDefaults(QStringLiteral("Set radio configuration to factory defaults?"),
+                        groupRadioSetup);
 }
 
 void TfmMain::ShowRadioSetup(const TNetPacket& packet)

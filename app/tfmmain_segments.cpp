@@ -3,7 +3,6 @@
 
 #include "app/clickfilter.h"
 #include "app/generalerror.h"
-#include "dialogs/tfmconfirm.h"
 #include "dialogs/tfmerrorbox.h"
 #include "dialogs/tfmgetfreq.h"
 #include "link/bands.h"
@@ -52,9 +51,8 @@ void TfmMain::ed160Click(QLineEdit* sender)
 
 void TfmMain::btnDefaultSegmentsClick()
 {
-    m_fmConfirm->Ask(QStringLiteral("Reset band segments to factory defaults?"));
-    if (m_fmConfirm->ModalResult() == mrYes)
-        SendPacket(RadioAddress(), cmdDefaults, QByteArray(1, char(groupBandLimits)));
+    askThenSendDefaults(QStringLiteral("Reset band segments to factory defaults?"),
+                        groupBandLimits);
 }
 
 void TfmMain::ShowBandLimit(const TNetPacket& packet)
