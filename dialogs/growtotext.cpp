@@ -32,7 +32,7 @@ double GrowToText::factor() const
 {
     double factor = 1.0;
     for (const auto& [control, place] : m_layoutPlaces) {
-        const auto* label = qobject_cast<const QLabel*>(control.data());
+        const auto* label = qobject_cast<const QLabel*>(control);
         if (!label || label->text().isEmpty() || place.isEmpty())
             continue;
         const QSize needs = label->sizeHint();
@@ -45,11 +45,9 @@ double GrowToText::factor() const
 void GrowToText::fit()
 {
     const double by = factor();
-    for (const auto& [control, place] : m_layoutPlaces) {
-        if (control)
-            control->setGeometry(QRect(QPoint(scaled(place.x(), by), scaled(place.y(), by)),
-                                       scaledUp(place.size(), by)));
-    }
+    for (const auto& [control, place] : m_layoutPlaces)
+        control->setGeometry(QRect(QPoint(scaled(place.x(), by), scaled(place.y(), by)),
+                                   scaledUp(place.size(), by)));
     m_window.setFixedSize(scaledUp(m_layoutSize, by));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -28,7 +27,7 @@ private:
 
     QWidget& m_window;
     QSize m_layoutSize;
-    std::vector<std::pair<QPointer<QWidget>, QRect>> m_layoutPlaces;
+    std::vector<std::pair<QWidget*, QRect>> m_layoutPlaces; // owned by the window
 };
 
 } // namespace quor
