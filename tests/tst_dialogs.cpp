@@ -514,7 +514,8 @@ void DialogsTest::freqEditStartsSelectedSoTypingReplacesIt()
     const auto startsSelected = [&](const QString& text) {
         QCOMPARE(QApplication::focusWidget(), asWidget(edFreq));
         QCOMPARE(edFreq->text(), text);
-        QCOMPARE(edFreq->selectedText(), text);
+        // Selected again just after the window's activation, which may still be on its way.
+        QTRY_COMPARE(edFreq->selectedText(), text);
     };
 
     whileShown(
